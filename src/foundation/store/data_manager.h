@@ -1,0 +1,161 @@
+// The player's data for the whole run. Whoever changes a record in memory then calls the save of that column; a save
+// never waits, and all the saves of one frame are stored together or not at all.
+//
+// The body is in three files: data_manager.cpp (items, ids, experience, the clock), data_manager_saves.cpp and
+// data_manager_load.cpp.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
+#include "foundation/data/data_table.h"
+#include "foundation/data/records.h"
+#include "foundation/store/player_rows.h"
+#include "platform/backend/backend.h"
+
+namespace gridhold {
+
+class DataManager : public Single<DataManager> {
+public:
+    static constexpr int baseExp = 100;
+
+    // `service` outlives the store. The store ends its frames; polling it is BackendManager's work.
+    explicit DataManager(Backend& service);
+
+    Backend& backend;
+    DataTable dataTable;
+    UserPlayData myPlayData;
+    UserBlockData myBlockData;
+    UserMonsterData myMonsterData;
+    Action SuccessCallback;
+    Signal<bool> LoginResultCallback;
+    std::string userID;
+    std::string loginType;  // "customSignUp" for a guest, "google" for a linked account
+    // The base of the game clock: the server's time at the load, and the real-time counter at that moment.
+    std::string lastLoginTime;
+    float startDelayTime = 0;
+    std::string gameDataRowInDate;
+
+    // ---- New accounts and the load
+
+    void InsertTotalData();
+    // Ends in `loaded`, or in the "network_error" notice. Until then nothing is saved.
+    void LoadTotalData();
+    // All three rows have been read and repaired: the game may start.
+    Signal<> loaded;
+    bool IsLoaded() const { return loadState_ == LoadState::Loaded; }
+
+    // The new-account values, in memory only.
+    void ResetUserData();
+    void ResetUserBlockData() { myBlockData = StarterBlocks(); }
+    void ResetUserMonsterData() { myMonsterData = StarterMonsters(); }
+
+    // ---- Saves. Those with an argument first store it in the record.
+
+    void SaveCoin();
+    // `done` hears when this frame's saves are on disk, or that they failed.
+    void SaveGem(Backend::Callback done = {});
+    void SaveEnergy();
+    void SaveMaxEnergy(int earnEnergy);  // adds
+    void SaveStageClear(int maxStage);
+    void SaveUserLevel(int userLevel);
+    void SaveUserExp(int exp);
+    void SaveUserBlockIndex();
+    void SaveUserMonsterIndex();
+    void SaveUserBlockInventory();
+    void SaveUserMonsterInventory();
+    void SaveUserBlockDeckCount();
+    void SaveUserMonsterDeckCount();
+    void SaveUserItemList();
+    void SaveUserBlockData();
+    void SaveBlockDeck();
+    void SaveUserMonsterData();
+    void SaveMonsterDeck();
+    void SaveMonsterHatchData();
+    // The serial, the monsters and, for a kind not owned before, the book.
+    void SaveEarnMonsterData(int monIndex);
+    // These store the server's time, which arrives in a later frame. A callback is kept until another replaces it.
+    void SaveUserEnergyChargeTime();
+    void SaveUserFreeNormalSummonTime(Action callback = {});
+    void SaveUserFreeHighSummonTime(Action callback = {});
+
+    // ---- Items. A currency saves itself; the bag is saved only where said.
+
+    void EarnItem(const std::vector<ItemData>& earnItemList);
+    void ConsumeItem(int itemID, int value);
+    // These two save the bag.
+    void ConsumeOneItem(int itemID, int value);
+    void ConsumeItemList(const std::vector<ItemData>& consumeItemList);
+
+    // Each appends a newly owned one with the next serial and gives a copy of it. Not saved.
+    BlockData GetBlockData(int gradeNum, int level, const BlockStatusData& blockStatusData);
+    MonsterData GetMonsterData(int gradeNum, int level, const MonsterStatusData& monsterStatusData);
+
+    // ---- Experience
+
+    // What a block or a monster of this level needs to reach the next.
+    static int GetLevelMaxExp(int level);
+    static int GetUserLevelMaxExp(int level);
+    static std::vector<ItemData> GetUserLevelUpReward(int userLevel);
+
+    // ---- The game clock: the server's time at the load plus the real time since. ParseUtc reads a stored time.
+
+    // The game clock's text when the server does not answer.
+    std::string GetCurrentServerTime();
+    UtcTime GetCurrentTime() const;
+    // Whole seconds, toward zero.
+    static int GetTimeSpan(UtcTime curTime, UtcTime preTime);
+
+    // ---- Append a view of everything owned to the game state's lists.
+
+    void SetUserBlockInventoryData();
+    void SetUserMonsterInventoryData();
+
+private:
+    enum class LoadState { NotLoaded, Loading, Failed, Loaded };
+
+    void OnCreate() override;
+
+    void GameUserDataInsert();
+    void UserBlockDataInsert();
+    void UserMonsterDataInsert();
+    void InsertRow(const char* table, BackendColumns columns);
+
+    void LoadUserBlockData();
+    void LoadUserMonsterData();
+    void LoadUserPlayData();
+    void GetLoginUserData();
+    void GetAppData();
+    template <class Record>
+    struct RowLoad;
+    template <class Record>
+    void AskForRow(RowLoad<Record> load);
+    template <class Record>
+    void TakeRow(RowLoad<Record> load, const BackendResult& answer);
+    void FinishLoad();
+    void FailLoad(const char* table, const std::string& cause);
+    // Drops an answer that arrives after the store has gone or another load has begun.
+    Backend::Callback ForThisLoad(Backend::Callback handler);
+
+    template <class Record>
+    BackendWrite Change(const char* table, const Record& record, const ColumnNames& columns) const;
+    void Save(std::vector<BackendWrite> writes, Backend::Callback done = {});
+    void SavePlay(std::string_view column);
+    void SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback);
+
+    LoadState loadState_ = LoadState::NotLoaded;
+    int rowsAwaited_ = 0;
+    Lifetime load_;
+    // Tables whose stored row could not be used. The first save to one writes the whole record; otherwise the bad
+    // column would stay, and undo the player's progress at every start.
+    std::set<std::string> fallenBack_;
+};
+
+// For amounts: stops at the limits of int.
+int SaturatingAdd(int amount, int change);
+
+}  // namespace gridhold

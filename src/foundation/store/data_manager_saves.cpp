@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "foundation/store/data_manager.h"
+
+namespace gridhold {
+
+using namespace PlayerTable;
+
+template <class Record>
+BackendWrite DataManager::Change(const char* table, const Record& record, const ColumnNames& columns) const {
+    return {table, ColumnsOf(record, fallenBack_.contains(table) ? ColumnNames{} : columns)};
+}
+
+void DataManager::Save(std::vector<BackendWrite> writes, Backend::Callback done) {
+    // Half-loaded records are partly another account's, or the starter set. With no writes, `done` hears a failure.
+    if (loadState_ == LoadState::Loading || loadState_ == LoadState::Failed) writes.clear();
+    for (const BackendWrite& write : writes) fallenBack_.erase(write.table);
+    backend.Transaction(std::move(writes), std::move(done));
+}
+
+void DataManager::SavePlay(std::string_view column) { Save({Change(kPlay, myPlayData, {column})}); }
+
+void DataManager::SaveCoin() { SavePlay("coin"); }
+void DataManager::SaveGem(Backend::Callback done) { Save({Change(kPlay, myPlayData, {"gem"})}, std::move(done)); }
+void DataManager::SaveEnergy() { SavePlay("energy"); }
+void DataManager::SaveUserBlockIndex() { SavePlay("blockIndex"); }
+void DataManager::SaveUserMonsterIndex() { SavePlay("monsterIndex"); }
+void DataManager::SaveUserBlockInventory() { SavePlay("maxBlockCnt"); }
+void DataManager::SaveUserMonsterInventory() { SavePlay("maxMonsterCnt"); }
+void DataManager::SaveUserBlockDeckCount() { SavePlay("blockDeckCnt"); }
+void DataManager::SaveUserMonsterDeckCount() { SavePlay("monsterDeckCnt"); }
+void DataManager::SaveUserItemList() { SavePlay("itemList"); }
+
+void DataManager::SaveUserBlockData() { Save({Change(kBlocks, myBlockData, {"userBlock"})}); }
+void DataManager::SaveBlockDeck() { Save({Change(kBlocks, myBlockData, {"userDeckBlock"})}); }
+void DataManager::SaveUserMonsterData() { Save({Change(kMonsters, myMonsterData, {"userMonster"})}); }
+void DataManager::SaveMonsterDeck() { Save({Change(kMonsters, myMonsterData, {"userDeckMonster"})}); }
+void DataManager::SaveMonsterHatchData() { Save({Change(kMonsters, myMonsterData, {"monHatchTime"})}); }
+
+void DataManager::SaveMaxEnergy(int earnEnergy) {
+    myPlayData.maxEnergy = SaturatingAdd(myPlayData.maxEnergy, earnEnergy);
+    SavePlay("maxEnergy");
+}
+
+void DataManager::SaveStageClear(int maxStage) {
+    myPlayData.maxClearStage = maxStage;
+    SavePlay("maxClearStage");
+}
+
+void DataManager::SaveUserLevel(int userLevel) {
+    myPlayData.level = userLevel;
+    SavePlay("level");
+}
+
+void DataManager::SaveUserExp(int exp) {
+    myPlayData.levelExp = exp;
+    SavePlay("levelExp");
+}
+
+void DataManager::SaveEarnMonsterData(int monIndex) {
+    ColumnNames columns{"userMonster"};
+    if (std::ranges::count(myMonsterData.monCollection, monIndex) == 0) {
+        myMonsterData.monCollection.push_back(monIndex);
+        columns.emplace_back("monCollection");
+    }
+    Save({Change(kPlay, myPlayData, {"monsterIndex"}), Change(kMonsters, myMonsterData, columns)});
+}
+
+void DataManager::SaveUserEnergyChargeTime() {
+    backend.GetServerTime(ForThisLoad([this](const BackendResult& answer) {
+        const std::string time = answer.Text("utcTime");
+        if (!ParseUtc(time)) return;
+        myPlayData.energyChargeTime = time;
+        SavePlay("energyChargeTime");
+    }));
+}
+
+void DataManager::SaveUserFreeNormalSummonTime(Action callback) {
+    SaveFreeSummonTime(&UserPlayData::freeNormalSummonTime, "freeNormalSummonTime", std::move(callback));
+}
+
+void DataManager::SaveUserFreeHighSummonTime(Action callback) {
+    SaveFreeSummonTime(&UserPlayData::freeHighSummonTime, "freeHighSummonTime", std::move(callback));
+}
+
+void DataManager::SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback) {
+    if (callback) SuccessCallback = std::move(callback);
+    backend.GetServerTime(ForThisLoad([this, field, column](const BackendResult& answer) {
+        const std::string time = answer.Text("utcTime");
+        myPlayData.*field = ParseUtc(time) ? time : UtcText(GetCurrentTime());
+        if (const Action success = SuccessCallback) success();
+        SavePlay(column);
+    }));
+}
+
+}  // namespace gridhold

@@ -1,0 +1,109 @@
+#include "foundation/store/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/prefs.h"
+#include "engine/scene/scenes.h"
+#include "foundation/store/data_manager.h"
+
+namespace gridhold {
+namespace {
+
+constexpr const char* kTitleScene = "Title_New";
+
+DataManager& Store() { return *DataManager::Instance(); }
+
+struct Currency {
+    int itemID;
+    int (*get)();
+    void (*set)(int);
+    const char* shortageKey;
+};
+
+constexpr std::array kCurrencies{
+    Currency{ItemId::kGold, GameManager::UserGold, GameManager::SetUserGold, "notice_no_gold"},
+    Currency{ItemId::kGem, GameManager::UserGem, GameManager::SetUserGem, "notice_no_gem"},
+    Currency{ItemId::kEnergy, GameManager::UserEnergy, GameManager::SetUserEnergy, "notice_no_energy"},
+};
+
+const Currency* FindCurrency(int itemID) {
+    const auto found = std::ranges::find(kCurrencies, itemID, &Currency::itemID);
+    return found == kCurrencies.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    KeepAcrossScenes(Owner());
+    // Whoever signs in next must never see or save this account's collection.
+    Scenes::Get().loaded.Connect(*this, [this](std::string_view scene) {
+        if (scene == kTitleScene) Owner().Destroy();
+    });
+
+    tutoChapter = Prefs::GetInt(kTutoStepKey);
+    if (tutoChapter == 0) {
+        tutoChapter = 1;
+        Prefs::SetInt(kTutoStepKey, tutoChapter);
+    }
+    Store().SetUserBlockInventoryData();
+    Store().SetUserMonsterInventoryData();
+}
+
+int GameManager::UserLevel() { return Store().myPlayData.level; }
+int GameManager::UserGem() { return Store().myPlayData.gem; }
+int GameManager::UserGold() { return Store().myPlayData.coin; }
+int GameManager::UserEnergy() { return Store().myPlayData.energy; }
+
+void GameManager::SetUserLevel(int value) { Store().SaveUserLevel(value); }
+
+void GameManager::SetUserGem(int value) {
+    Store().myPlayData.gem = value;
+    Store().SaveGem();
+}
+
+void GameManager::SetUserGold(int value) {
+    Store().myPlayData.coin = std::max(value, 0);
+    Store().SaveCoin();
+}
+
+void GameManager::SetUserEnergy(int value) {
+    Store().myPlayData.energy = value;
+    Store().SaveEnergy();
+}
+
+void GameManager::UpdateCurrency(int itemID, int amount) {
+    const Currency* currency = FindCurrency(itemID);
+    if (!currency) return;
+    currency->set(SaturatingAdd(currency->get(), amount));
+    if (Instance()) Instance()->currencyChanged.Emit(itemID);
+}
+
+bool GameManager::CanConsumeCurrency(int itemType, int price) {
+    const Currency* currency = FindCurrency(itemType);
+    if (!currency || currency->get() >= price) return true;
+    return false;
+}
+
+void GameManager::EarnUserExp(int earnExp) {
+    const int need = DataManager::GetUserLevelMaxExp(UserLevel());
+    int total = SaturatingAdd(Store().myPlayData.levelExp, earnExp);
+    if (total >= need) {
+        SetUserLevel(UserLevel() + 1);
+        Store().SaveMaxEnergy(1);
+        Store().EarnItem(DataManager::GetUserLevelUpReward(UserLevel()));
+        total -= need;
+    }
+    Store().SaveUserExp(total);
+}
+
+void GameManager::ResetTuto() {
+    tutoChapter = 0;
+    Prefs::DeleteAll();
+    Store().ResetUserData();
+    Scenes::Load(kTitleScene);
+}
+
+void GameManager::Quit() { Application::Quit(); }
+
+}  // namespace gridhold
