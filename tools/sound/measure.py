@@ -13,7 +13,7 @@ from studio import SOUNDS, decibels, loudness, peak, read, run
 from synth import RATE
 
 SHORTEST_TRACK = 45
-CHANNELS = 16  # SoundManager's
+CHANNELS = 24  # SoundManager's
 FIGHT_SECONDS = 20
 FIGHT_RATES = {"Shoot": 8, "Hit": 8, "SpecialAttack": 1, "BlockDestroy": 2, "PlaceBlock": 2}  # of each, a second
 
