@@ -1,0 +1,7 @@
+#include "pilot/gallery/tours.h"
+
+namespace gridhold {
+
+Tours LobbyTours() { return {}; }
+
+}  // namespace gridhold

@@ -1,0 +1,7 @@
+#include "pilot/gallery/tours.h"
+
+namespace gridhold {
+
+Tours ThemeTours() { return {}; }
+
+}  // namespace gridhold
