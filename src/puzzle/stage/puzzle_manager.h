@@ -1,0 +1,82 @@
+// The stage's controller: it builds the stage from its row, keeps the state that everything else consults, and ends
+// the stage. Clear and Over are final.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "foundation/data/records.h"
+
+namespace gridhold {
+
+class PuzzleManager : public Single<PuzzleManager> {
+public:
+    enum class PuzzleMode { Normal, Dungeon, Test };
+    enum class PuzzleState { Ready, Start, Pause, Clear, Over, Unable };
+
+    static constexpr int totalRow = 8;
+    static constexpr int totalCol = 8;
+
+    PuzzleMode gameMode = PuzzleMode::Normal;
+    // A developer's stage, in Test mode.
+    int testStage = 1;
+    bool isTestMiddleBoss = false;
+    bool isTestBoss = false;
+
+    const StageData* curStageData = nullptr;
+    int currentStage = 0;
+    int currentWave = 0;
+    int currentAtt = -1;
+    int earnExp = 0;            // by kills; granted at the clear
+    int matchCount = 0;         // lines broken so far
+    bool isClearStage = false;  // cleared before this play
+    bool isTuto = false;
+    std::vector<ItemData> firstClearRewardList;
+    std::vector<ItemData> normalClearRewardList;
+
+    Object* boardParent = nullptr;
+    Object* mapParent = nullptr;
+
+    PuzzleState GameState() const { return gameState; }
+    // Among Ready, Start and Unable. Does nothing once the stage has ended; while paused it sets what to resume to.
+    void SetGameState(PuzzleState state);
+    bool HasEnded() const { return gameState == PuzzleState::Clear || gameState == PuzzleState::Over; }
+
+    void LoadWaveInfo();
+    void CountBrokenLine();
+    // What the lines broken so far multiply the damage of blocks and lines by.
+    float MatchBonus() const;
+    void GameClear();
+    void GameOver();
+
+    // 1.5 for the stronger attribute on the weaker, 0.5 the other way round, and 1 otherwise.
+    static float CheckSynastry(int atkAttNum, int defAttNum);
+
+    // ---- The controls
+
+    void ClickStart();
+    void PauseGame();
+    void CancelPause();
+    void Restart();
+    void GoLobby();
+    void LoadNextStage();
+    bool HasNextStage() const;
+    void EarnGold(int gold);
+
+private:
+    void OnStart() override;
+    Routine StageCoro();
+    bool LoadStageInfo();
+    void LoadStage();
+    void LoadRewardData();
+    void LoadMapData();
+    void GenerateBoard();
+    void GrantClearRewards() const;
+    void LeaveFor(std::string_view scene);
+
+    PuzzleState gameState = PuzzleState::Ready;
+    PuzzleState pausedState_ = PuzzleState::Ready;
+    bool isLeaving_ = false;
+};
+
+}  // namespace gridhold
