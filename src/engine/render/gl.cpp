@@ -11,246 +11,223 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 
-template <auto Generate, auto Delete> Name Create() {
-  GLuint id = 0;
-  Generate(1, &id);
-  return {id, [](GLuint doomed) { Delete(1, &doomed); }};
+template <auto Generate, auto Delete>
+Name Create() {
+    GLuint id = 0;
+    Generate(1, &id);
+    return {id, [](GLuint doomed) { Delete(1, &doomed); }};
 }
 
 void AttachShader(GLuint program, GLenum kind, std::string_view source) {
-  const std::string text =
-      "#version 300 es\nprecision highp float;\nprecision highp int;\n" +
-      std::string(source);
-  const char *characters = text.c_str();
-  const Name shader(glCreateShader(kind), glDeleteShader);
-  glShaderSource(shader.Id(), 1, &characters, nullptr);
-  glCompileShader(shader.Id());
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(shader.Id(), GL_COMPILE_STATUS, &compiled);
-  if (compiled == GL_FALSE) {
-    std::array<char, 2048> message{};
-    glGetShaderInfoLog(shader.Id(), message.size(), nullptr, message.data());
-    Log::Error("A shader does not compile: {}", message.data());
-  }
-  glAttachShader(program, shader.Id());
+    const std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(source);
+    const char* characters = text.c_str();
+    const Name shader(glCreateShader(kind), glDeleteShader);
+    glShaderSource(shader.Id(), 1, &characters, nullptr);
+    glCompileShader(shader.Id());
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader.Id(), GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) {
+        std::array<char, 2048> message{};
+        glGetShaderInfoLog(shader.Id(), message.size(), nullptr, message.data());
+        Log::Error("A shader does not compile: {}", message.data());
+    }
+    glAttachShader(program, shader.Id());
 }
 
-Name AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size,
-                        int samples) {
-  Name buffer = Create<glGenRenderbuffers, glDeleteRenderbuffers>();
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x,
-                                   size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER,
-                            buffer.Id());
-  return buffer;
+Name AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+    Name buffer = Create<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
 }
 
-void Switch(GLenum capability, bool on) {
-  (on ? glEnable : glDisable)(capability);
-}
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void Count(int corners) {
-  ++FrameCounters().drawCalls;
-  FrameCounters().triangles += corners / 3;
+    ++FrameCounters().drawCalls;
+    FrameCounters().triangles += corners / 3;
 }
 
-} // namespace
+}  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     : name_(glCreateProgram(), glDeleteProgram) {
-  AttachShader(name_.Id(), GL_VERTEX_SHADER, vertexSource);
-  AttachShader(name_.Id(), GL_FRAGMENT_SHADER, fragmentSource);
-  glLinkProgram(name_.Id());
-  GLint linked = GL_FALSE;
-  glGetProgramiv(name_.Id(), GL_LINK_STATUS, &linked);
-  if (linked == GL_FALSE) {
-    std::array<char, 2048> message{};
-    glGetProgramInfoLog(name_.Id(), message.size(), nullptr, message.data());
-    Log::Error("A shader does not link: {}", message.data());
-  }
+    AttachShader(name_.Id(), GL_VERTEX_SHADER, vertexSource);
+    AttachShader(name_.Id(), GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(name_.Id());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name_.Id(), GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 2048> message{};
+        glGetProgramInfoLog(name_.Id(), message.size(), nullptr, message.data());
+        Log::Error("A shader does not link: {}", message.data());
+    }
 }
 
 void Program::Use() const { glUseProgram(name_.Id()); }
 
-GLint Program::Location(const char *name) const {
-  for (const auto &[known, location] : locations_) {
-    if (known == name)
-      return location;
-  }
-  return locations_.emplace_back(name, glGetUniformLocation(name_.Id(), name))
-      .second;
+GLint Program::Location(const char* name) const {
+    for (const auto& [known, location] : locations_) {
+        if (known == name) return location;
+    }
+    return locations_.emplace_back(name, glGetUniformLocation(name_.Id(), name)).second;
 }
 
-void Program::Set(const char *name, int value) const {
-  glUniform1i(Location(name), value);
+void Program::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
+
+void Program::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
+
+void Program::Set(const char* name, glm::vec2 value) const { glUniform2f(Location(name), value.x, value.y); }
+
+void Program::Set(const char* name, glm::vec3 value) const { glUniform3f(Location(name), value.x, value.y, value.z); }
+
+void Program::Set(const char* name, glm::vec4 value) const {
+    glUniform4f(Location(name), value.x, value.y, value.z, value.w);
 }
 
-void Program::Set(const char *name, float value) const {
-  glUniform1f(Location(name), value);
+void Program::Set(const char* name, const glm::mat4& value) const {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
 }
 
-void Program::Set(const char *name, glm::vec2 value) const {
-  glUniform2f(Location(name), value.x, value.y);
-}
-
-void Program::Set(const char *name, glm::vec3 value) const {
-  glUniform3f(Location(name), value.x, value.y, value.z);
-}
-
-void Program::Set(const char *name, glm::vec4 value) const {
-  glUniform4f(Location(name), value.x, value.y, value.z, value.w);
-}
-
-void Program::Set(const char *name, const glm::mat4 &value) const {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
-}
-
-void Program::Set(const char *name, std::span<const glm::vec4> values) const {
-  if (!values.empty())
-    glUniform4fv(Location(name), static_cast<GLsizei>(values.size()),
-                 &values[0].x);
+void Program::Set(const char* name, std::span<const glm::vec4> values) const {
+    if (!values.empty()) glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> layout)
     : array_(Create<glGenVertexArrays, glDeleteVertexArrays>()),
       vertices_(Create<glGenBuffers, glDeleteBuffers>()),
       indices_(Create<glGenBuffers, glDeleteBuffers>()) {
-  glBindVertexArray(array_.Id());
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
-  GLuint location = 0;
-  for (const Attribute &attribute : layout) {
-    glEnableVertexAttribArray(location);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a
-    // pointer.
-    const auto *offset = reinterpret_cast<const void *>(attribute.offset);
-    glVertexAttribPointer(location++, attribute.components, attribute.type,
-                          attribute.type != GL_FLOAT,
-                          static_cast<GLsizei>(stride), offset);
-  }
+    glBindVertexArray(array_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
+    GLuint location = 0;
+    for (const Attribute& attribute : layout) {
+        glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a
+        // pointer.
+        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
+        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+                              static_cast<GLsizei>(stride), offset);
+    }
 }
 
 void Geometry::SetVertexBytes(std::span<const std::byte> bytes, GLenum usage) {
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()),
-               bytes.data(), usage);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
-void Geometry::SetIndices(std::span<const std::uint32_t> indices,
-                          GLenum usage) {
-  glBindVertexArray(array_.Id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-               usage);
+void Geometry::SetIndices(std::span<const std::uint32_t> indices, GLenum usage) {
+    glBindVertexArray(array_.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
 void Geometry::Draw(int firstVertex, int vertexCount) const {
-  if (vertexCount == 0)
-    return;
-  glBindVertexArray(array_.Id());
-  glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
-  Count(vertexCount);
+    if (vertexCount == 0) return;
+    glBindVertexArray(array_.Id());
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    Count(vertexCount);
 }
 
-void Geometry::DrawIndexed(int firstIndex, int indexCount,
-                           int instances) const {
-  if (indexCount == 0)
-    return;
-  glBindVertexArray(array_.Id());
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a
-  // pointer.
-  const auto *offset =
-      reinterpret_cast<const void *>(firstIndex * sizeof(std::uint32_t));
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset,
-                          instances);
-  Count(indexCount * instances);
+void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(array_.Id());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a
+    // pointer.
+    const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
+    Count(indexCount * instances);
 }
 
-Texture::Texture(glm::ivec2 size, int mipLevels)
-    : name_(Create<glGenTextures, glDeleteTextures>()), size_(size) {
-  Bind();
-  glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  const std::vector<std::uint32_t> transparent(
-      static_cast<std::size_t>(size.x) * size.y);
-  for (int level = 0; level < mipLevels; ++level)
-    Upload({0, 0}, size >> level, transparent.data(), level);
+Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures, glDeleteTextures>()), size_(size) {
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::vector<std::uint32_t> transparent(static_cast<std::size_t>(size.x) * size.y);
+    for (int level = 0; level < mipLevels; ++level) Upload({0, 0}, size >> level, transparent.data(), level);
 }
 
-void Texture::Upload(glm::ivec2 origin, glm::ivec2 size, const void *rgba,
-                     int mipLevel) {
-  Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, mipLevel, origin.x, origin.y, size.x, size.y,
-                  GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+void Texture::Upload(glm::ivec2 origin, glm::ivec2 size, const void* rgba, int mipLevel) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, mipLevel, origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void Texture::Bind(int unit) const {
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, name_.Id());
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name_.Id());
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples)
-    : size_(size), color_(samples > 0 ? glm::ivec2(1) : size),
+    : size_(size),
+      color_(samples > 0 ? glm::ivec2(1) : size),
       framebuffer_(Create<glGenFramebuffers, glDeleteFramebuffers>()) {
-  glBindFramebuffer(GL_FRAMEBUFFER, Id());
-  if (samples > 0) {
-    sampledColor_ =
-        AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-  } else {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           color_.Id(), 0);
-  }
-  depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size,
-                              samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    if (samples > 0) {
+        sampledColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
+    }
+    depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 void RenderTarget::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, Id());
-  glViewport(0, 0, size_.x, size_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    glViewport(0, 0, size_.x, size_.y);
 }
 
-void RenderTarget::CopyTo(const RenderTarget &other) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Id());
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y,
-                    GL_COLOR_BUFFER_BIT,
-                    size_ == other.size_ ? GL_NEAREST : GL_LINEAR);
+void RenderTarget::CopyTo(const RenderTarget& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Id());
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y, GL_COLOR_BUFFER_BIT,
+                      size_ == other.size_ ? GL_NEAREST : GL_LINEAR);
+}
+
+void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
-  return gl::ReadPixels(size_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+    const std::ptrdiff_t pitch = std::ptrdiff_t{size_.x} * kBytesPerPixel;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size_.y));
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < size_.y / 2; ++row) {
+        const auto top = pixels.begin() + row * pitch;
+        std::swap_ranges(top, top + pitch, pixels.end() - (row + 1) * pitch);
+    }
+    return pixels;
 }
 
 void SetState(bool blend, Depth depth, Cull cull) {
-  Switch(GL_BLEND, blend);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Switch(GL_DEPTH_TEST, depth != Depth::Off);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(depth != Depth::Test);
-  Switch(GL_CULL_FACE, cull != Cull::None);
-  glFrontFace(GL_CW); // The world is left-handed.
-  glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_BLEND, blend);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, depth != Depth::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth != Depth::Test);
+    Switch(GL_CULL_FACE, cull != Cull::None);
+    glFrontFace(GL_CW);  // The world is left-handed.
+    glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
-std::vector<std::uint8_t> ReadPixels(glm::ivec2 size) {
-  const std::ptrdiff_t pitch = std::ptrdiff_t{size.x} * kBytesPerPixel;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size.y));
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  for (int row = 0; row < size.y / 2; ++row) {
-    const auto top = pixels.begin() + row * pitch;
-    std::swap_ranges(top, top + pitch, pixels.end() - (row + 1) * pitch);
-  }
-  return pixels;
+void Clear(glm::vec4 color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-Counters &FrameCounters() {
-  static Counters counters;
-  return counters;
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-} // namespace gridhold::gl
+Counters& FrameCounters() {
+    static Counters counters;
+    return counters;
+}
+
+}  // namespace gridhold::gl

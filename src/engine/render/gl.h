@@ -1,13 +1,12 @@
-// Owning wrappers over OpenGL ES 3 objects, and the few state switches the game
-// draws with. All of it needs a current context. Only engine/render includes
-// this. Colours are premultiplied throughout.
+// Owning wrappers over OpenGL ES 3 objects, and the few state switches the game draws with.
+// All of it needs a current context. Only engine/render includes this. Colours are premultiplied throughout.
 #pragma once
 
 #include <GLES3/gl3.h>
+#include <glm/glm.hpp>
 
 #include <cstddef>
 #include <cstdint>
-#include <glm/glm.hpp>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -19,127 +18,120 @@ namespace gridhold::gl {
 // The name of a GL object, deleted with its holder.
 class Name {
 public:
-  using Deleter = void (*)(GLuint);
+    using Deleter = void (*)(GLuint);
 
-  Name() = default;
-  Name(GLuint id, Deleter deleter) : id_(id), deleter_(deleter) {}
-  Name(Name &&other) noexcept
-      : id_(std::exchange(other.id_, 0)), deleter_(other.deleter_) {}
-  Name &operator=(Name &&other) noexcept {
-    std::swap(id_, other.id_);
-    std::swap(deleter_, other.deleter_);
-    return *this;
-  }
-  ~Name() {
-    if (id_ != 0)
-      deleter_(id_);
-  }
+    Name() = default;
+    Name(GLuint id, Deleter deleter) : id_(id), deleter_(deleter) {}
+    Name(Name&& other) noexcept : id_(std::exchange(other.id_, 0)), deleter_(other.deleter_) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(id_, other.id_);
+        std::swap(deleter_, other.deleter_);
+        return *this;
+    }
+    ~Name() {
+        if (id_ != 0) deleter_(id_);
+    }
 
-  GLuint Id() const { return id_; }
+    GLuint Id() const { return id_; }
 
 private:
-  GLuint id_ = 0;
-  Deleter deleter_ = nullptr;
+    GLuint id_ = 0;
+    Deleter deleter_ = nullptr;
 };
 
 class Program {
 public:
-  // The version line and high precision are put before both sources. A compile
-  // error is logged.
-  Program(std::string_view vertexSource, std::string_view fragmentSource);
+    // The version line and high precision are put before both sources. A compile error is logged.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
 
-  void Use() const;
+    void Use() const;
 
-  // These set a uniform of the program, which must be in use. Names must be
-  // string literals.
-  void Set(const char *name, int value) const;
-  void Set(const char *name, float value) const;
-  void Set(const char *name, glm::vec2 value) const;
-  void Set(const char *name, glm::vec3 value) const;
-  void Set(const char *name, glm::vec4 value) const;
-  void Set(const char *name, const glm::mat4 &value) const;
-  void Set(const char *name, std::span<const glm::vec4> values) const;
+    // These set a uniform of the program, which must be in use. Names must be string literals.
+    void Set(const char* name, int value) const;
+    void Set(const char* name, float value) const;
+    void Set(const char* name, glm::vec2 value) const;
+    void Set(const char* name, glm::vec3 value) const;
+    void Set(const char* name, glm::vec4 value) const;
+    void Set(const char* name, const glm::mat4& value) const;
+    void Set(const char* name, std::span<const glm::vec4> values) const;
 
 private:
-  GLint Location(const char *name) const;
+    GLint Location(const char* name) const;
 
-  Name name_;
-  mutable std::vector<std::pair<const char *, GLint>> locations_;
+    Name name_;
+    mutable std::vector<std::pair<const char*, GLint>> locations_;
 };
 
 // One field of a vertex. Bytes are read as 0 to 1.
 struct Attribute {
-  int components = 0;
-  std::size_t offset = 0;
-  GLenum type = GL_FLOAT;
+    int components = 0;
+    std::size_t offset = 0;
+    GLenum type = GL_FLOAT;
 };
 
-// Triangles: a vertex buffer, an optional index buffer and their layout.
-// Attributes take locations in order.
+// Triangles: a vertex buffer, an optional index buffer and their layout. Attributes take locations in order.
 class Geometry {
 public:
-  Geometry(std::size_t stride, std::initializer_list<Attribute> layout);
+    Geometry(std::size_t stride, std::initializer_list<Attribute> layout);
 
-  template <class Vertex>
-  void SetVertices(const std::vector<Vertex> &vertices,
-                   GLenum usage = GL_STATIC_DRAW) {
-    SetVertexBytes(std::as_bytes(std::span(vertices)), usage);
-  }
-  void SetIndices(std::span<const std::uint32_t> indices,
-                  GLenum usage = GL_STATIC_DRAW);
+    template <class Vertex>
+    void SetVertices(const std::vector<Vertex>& vertices, GLenum usage = GL_STATIC_DRAW) {
+        SetVertexBytes(std::as_bytes(std::span(vertices)), usage);
+    }
+    void SetIndices(std::span<const std::uint32_t> indices, GLenum usage = GL_STATIC_DRAW);
 
-  void Draw(int firstVertex, int vertexCount) const;
-  void DrawIndexed(int firstIndex, int indexCount, int instances = 1) const;
+    void Draw(int firstVertex, int vertexCount) const;
+    void DrawIndexed(int firstIndex, int indexCount, int instances = 1) const;
 
 private:
-  void SetVertexBytes(std::span<const std::byte> bytes, GLenum usage);
+    void SetVertexBytes(std::span<const std::byte> bytes, GLenum usage);
 
-  Name array_;
-  Name vertices_;
-  Name indices_;
+    Name array_;
+    Name vertices_;
+    Name indices_;
 };
 
 // RGBA8, clamped and linearly filtered. It starts transparent.
 class Texture {
 public:
-  explicit Texture(glm::ivec2 size, int mipLevels = 1);
+    explicit Texture(glm::ivec2 size, int mipLevels = 1);
 
-  void Upload(glm::ivec2 origin, glm::ivec2 size, const void *rgba,
-              int mipLevel = 0);
-  void Bind(int unit = 0) const;
+    void Upload(glm::ivec2 origin, glm::ivec2 size, const void* rgba, int mipLevel = 0);
+    void Bind(int unit = 0) const;
 
-  GLuint Id() const { return name_.Id(); }
-  glm::ivec2 Size() const { return size_; }
+    GLuint Id() const { return name_.Id(); }
+    glm::ivec2 Size() const { return size_; }
 
 private:
-  Name name_;
-  glm::ivec2 size_;
+    Name name_;
+    glm::ivec2 size_;
 };
 
-// Colour and depth to draw into. Only a target without samples can be read or
-// used as a texture.
+// Colour and depth to draw into. Only a target without samples can be read or used as a texture.
 class RenderTarget {
 public:
-  explicit RenderTarget(glm::ivec2 size, int samples = 0);
+    explicit RenderTarget(glm::ivec2 size, int samples = 0);
 
-  // Draws go here from now on, over the whole target.
-  void Bind() const;
-  // Resolves samples into a target of the same size, or scales into one of
-  // another.
-  void CopyTo(const RenderTarget &other) const;
-  // RGBA rows, the top one first.
-  std::vector<std::uint8_t> ReadPixels() const;
+    // Draws go here from now on, over the whole target.
+    void Bind() const;
+    // Resolves samples into a target of the same size, or scales into one of another.
+    void CopyTo(const RenderTarget& other) const;
+    // Copies a rectangle, pixel for pixel, into any framebuffer; the window's is 0.
+    void CopyTo(GLuint framebuffer, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const;
+    // RGBA rows, the top one first.
+    std::vector<std::uint8_t> ReadPixels() const;
 
-  GLuint Id() const { return framebuffer_.Id(); }
-  glm::ivec2 Size() const { return size_; }
-  const Texture &Color() const { return color_; }
+    GLuint Id() const { return framebuffer_.Id(); }
+    glm::ivec2 Size() const { return size_; }
+    bool HasSamples() const { return sampledColor_.Id() != 0; }
+    const Texture& Color() const { return color_; }
 
 private:
-  glm::ivec2 size_;
-  Texture color_;
-  Name sampledColor_;
-  Name depth_;
-  Name framebuffer_;
+    glm::ivec2 size_;
+    Texture color_;
+    Name sampledColor_;
+    Name depth_;
+    Name framebuffer_;
 };
 
 enum class Depth { Off, Test, TestAndWrite };
@@ -148,14 +140,15 @@ enum class Cull { None, Back, Front };
 // Every pass sets all three, so none depends on what ran before it.
 void SetState(bool blend, Depth depth = Depth::Off, Cull cull = Cull::None);
 
-// RGBA rows of the framebuffer bound for reading, the top one first.
-std::vector<std::uint8_t> ReadPixels(glm::ivec2 size);
+// Of the bound target.
+void Clear(glm::vec4 color);
+void ClearDepth();
 
 // What Geometry has drawn since the renderer last reset it.
 struct Counters {
-  int drawCalls = 0;
-  int triangles = 0;
+    int drawCalls = 0;
+    int triangles = 0;
 };
-Counters &FrameCounters();
+Counters& FrameCounters();
 
-} // namespace gridhold::gl
+}  // namespace gridhold::gl

@@ -1,0 +1,39 @@
+// The one mipmapped texture that holds every picture drawn in the world: decals, sprites and particles.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/render/gl.h"
+
+namespace gridhold::render {
+
+class WorldAtlas {
+public:
+    enum class Size { Normal, Large };
+
+    WorldAtlas();
+
+    // Left, top, right and bottom in texture space. The picture is rasterised when first asked for.
+    glm::vec4 Find(std::string_view picture, Size size = Size::Normal);
+
+    // Call between batches: forgets everything when little room is left, which ends a generation of Find's answers.
+    void MakeRoom();
+    int Generation() const { return generation_; }
+
+    void Bind() const { texture_.Bind(); }
+
+private:
+    struct Shelf {
+        std::map<std::string, glm::vec4, std::less<>> places;
+        glm::ivec2 next{0};  // x is 0 when a new row is needed.
+    };
+
+    gl::Texture texture_;
+    std::array<Shelf, 2> shelves_;
+    int usedHeight_ = 0;
+    int generation_ = 0;
+};
+
+}  // namespace gridhold::render

@@ -1,0 +1,53 @@
+// Draws frames: the world through the main camera, the bars and numbers over it, then the interface.
+// It needs an OpenGL ES 3 context that is current for all its life, and a running engine while it draws.
+// A host that never draws never makes one.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/result.h"
+#include "engine/core/service.h"
+#include "engine/render/bitmap.h"
+
+namespace gridhold {
+
+namespace render {
+class WorldPainter;
+}
+
+struct FrameFigures {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer : public Service<Renderer> {
+public:
+    // `samples` is 0, or 4 for smooth edges on the world's models.
+    explicit Renderer(int samples = 0);
+    ~Renderer();
+
+    // Draws the game as it stands, at the application's screen size, into a frame of the renderer's own.
+    FrameFigures DrawFrame();
+
+    // These take the last frame drawn. Present copies it to the context's window, ready for a swap.
+    void Present() const;
+    Bitmap ReadFrame() const;
+    Status SavePng(const std::filesystem::path& file) const;
+    // Returns once the frame is really drawn; for measuring.
+    void Finish() const;
+
+    render::WorldPainter& Painter();
+
+    // Makes "portrait:<model>" a picture that the interface can show. The engine does this when it starts.
+    static void DefinePortraits();
+
+private:
+    struct State;
+
+    void DrawInterface();
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace gridhold

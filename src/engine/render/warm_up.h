@@ -1,0 +1,20 @@
+// Short jobs for a scene's `prepare`, which do ahead of time what would otherwise stall its first frames.
+// They do nothing on a host that has no renderer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+namespace gridhold {
+
+struct WarmUpList {
+    std::vector<std::string> models;
+    std::vector<std::string> effects;
+    std::string map;
+};
+
+std::vector<Action> WarmUpJobs(const WarmUpList& list);
+
+}  // namespace gridhold
