@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/prefs.h"
+#include "engine/core/time.h"
 #include "engine/scene/object.h"
 
 namespace gridhold {
@@ -45,6 +46,8 @@ void SoundManager::BgmMuteControl(bool isMute) { bgmAudioSource->SetMuted(isMute
 void SoundManager::PlaySfx(SfxType sfxType) {
     const auto index = static_cast<std::size_t>(sfxType);
     if (index >= nameSfx.size()) return;
+    // A button and each handler that it runs may all ask for the click; one press is one sound.
+    if (sfxType == SfxType::Click && std::exchange(clickedInFrame_, Time::Frame()) == Time::Frame()) return;
     for (int i = 0; i < channels; ++i) {
         const int candidate = (channelIndex + i) % channels;
         AudioSource& source = *sfxAudioSources[candidate];

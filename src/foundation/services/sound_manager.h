@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,7 @@ private:
 
     int channels;
     int channelIndex = 0;
+    std::optional<std::uint64_t> clickedInFrame_;
     std::map<std::string_view, SharedClip> audioCipDic;
 };
 
