@@ -14,6 +14,7 @@ Engine::~Engine() { ShutDown(); }
 void Engine::RunFrame(ClockReading clocks, InputFrame input) {
     time_.BeginFrame(clocks);
     input_.BeginFrame(std::move(input));
+    pointer_.ProcessInput();
     polling.Emit();
     physics_.Advance(Time::Delta());
     world_.RunStarts();

@@ -14,6 +14,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/tween/playback.h"
+#include "engine/ui/system.h"
 
 namespace gridhold {
 
@@ -42,6 +43,7 @@ private:
     Animators animators_;
     Physics physics_;
     Scenes scenes_;
+    ui::EventSystem pointer_;
     // Last, so that objects go before the services that they use.
     World world_;
     bool shutDown_ = false;
