@@ -1,12 +1,14 @@
 #include "engine/host/engine.h"
 
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 
 namespace gridhold {
 
 Engine::Engine(Device device, std::uint64_t seed, ClockReading start)
     : application_(std::move(device)), time_(start), prefs_(Application::DataFolder() / "preferences.json") {
     Random::Seed(seed);
+    Renderer::DefinePortraits();
 }
 
 Engine::~Engine() { ShutDown(); }

@@ -1,0 +1,128 @@
+#include "engine/render/draw/mesh_batch.h"
+
+namespace gridhold::render {
+namespace {
+
+constexpr float kDecalLift = 0.02f;
+// A thick outline sinks behind the body, or every small part would scribble over the face.
+constexpr float kThickOutline = 0.04f;
+constexpr float kThickOutlineSink = 0.8f;
+
+// Large models get little more ink than small ones, and a model that shrinks away takes its outline along.
+float OutlineScale(float scale) { return std::min(std::cbrt(scale), scale * 2); }
+
+void Append(std::vector<std::uint32_t>& to, const std::vector<std::uint32_t>& indices, std::uint32_t offset) {
+    const std::size_t first = to.size();
+    to.insert(to.end(), indices.begin(), indices.end());
+    for (std::size_t i = first; i < to.size(); ++i) to[i] += offset;
+}
+
+void Use(const gl::Program& program, const View& view) {
+    program.Use();
+    program.Set("view", view.view);
+    program.Set("projection", view.projection);
+}
+
+int Count(const std::vector<std::uint32_t>& indices) { return static_cast<int>(indices.size()); }
+
+}  // namespace
+
+MeshBatch::MeshBatch(const MeshPrograms& programs, WorldAtlas& atlas)
+    : programs_(programs),
+      atlas_(atlas),
+      geometry_(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                 {4, offsetof(Vertex, normal)},
+                                 {2, offsetof(Vertex, uv)},
+                                 {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE},
+                                 {4, offsetof(Vertex, traits), GL_UNSIGNED_BYTE}}) {}
+
+void MeshBatch::Clear() {
+    vertices_.clear();
+    for (auto* indices : {&outlined_, &plain_, &decals_, &indices_}) indices->clear();
+}
+
+void MeshBatch::Add(const Mesh& mesh, std::span<const glm::mat4> joints, const MeshLook& look) {
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    Append(outlined_, mesh.outlined, first);
+    Append(plain_, mesh.plain, first);
+    Append(decals_, mesh.decals, first);
+    indices_.clear();
+    places_.clear();
+    for (const std::string& picture : mesh.pictures) places_.push_back(atlas_.Find(picture));
+
+    const float scale = glm::length(glm::vec3(joints[0][0]));
+    const float outline = look.outlineWidth * look.outlineScale * OutlineScale(scale);
+    const float lift = kDecalLift * scale;
+    const glm::u8vec4 traits =
+        ToBytes({0, look.flash, look.tint.a, look.outlineWidth > kThickOutline ? kThickOutlineSink : 0});
+    const glm::vec4 tint(glm::vec3(look.tint), 1);
+    const bool tinted = tint != glm::vec4(1);
+
+    vertices_.resize(first + mesh.vertices.size());
+    Vertex* posed = vertices_.data() + first;
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        const glm::mat4& joint = joints[joints.size() > 1 ? vertex.joint : 0];
+        const glm::vec3& p = vertex.position;
+        const glm::vec3& n = vertex.normal;
+        posed->position = joint[0] * p.x + joint[1] * p.y + joint[2] * p.z + joint[3];
+        posed->normal = joint[0] * n.x + joint[1] * n.y + joint[2] * n.z;
+        posed->normal.w = vertex.picture < 0 ? outline : lift;
+        if (vertex.picture >= 0) {
+            const glm::vec4& place = places_[vertex.picture];
+            posed->uv = glm::mix(glm::vec2(place.x, place.y), glm::vec2(place.z, place.w), vertex.uv);
+        }
+        posed->color = tinted ? ToBytes(glm::vec4(vertex.color) / 255.0f * tint) : vertex.color;
+        posed->traits = {vertex.unlit, traits.y, traits.z, traits.w};
+        ++posed;
+    }
+}
+
+void MeshBatch::Upload() {
+    if (!indices_.empty()) return;
+    for (const auto* indices : {&outlined_, &plain_, &decals_}) Append(indices_, *indices, 0);
+    geometry_.SetVertices(vertices_, GL_STREAM_DRAW);
+    geometry_.SetIndices(indices_, GL_STREAM_DRAW);
+}
+
+void MeshBatch::DrawSolids(const View& view, bool blend, gl::Depth depth) {
+    gl::SetState(blend, depth, gl::Cull::Back);
+    Use(programs_.fill, view);
+    geometry_.DrawIndexed(0, Count(outlined_) + Count(plain_));
+    gl::SetState(blend, depth, gl::Cull::Front);
+    Use(programs_.outline, view);
+    geometry_.DrawIndexed(0, Count(outlined_));
+}
+
+void MeshBatch::DrawDecals(const View& view) {
+    gl::SetState(true, gl::Depth::Test);
+    Use(programs_.decal, view);
+    atlas_.Bind();
+    geometry_.DrawIndexed(Count(outlined_) + Count(plain_), Count(decals_));
+}
+
+void MeshBatch::Draw(const View& view) {
+    if (vertices_.empty()) return;
+    Upload();
+    DrawSolids(view, false, gl::Depth::TestAndWrite);
+    DrawDecals(view);
+}
+
+void MeshBatch::DrawTranslucent(const View& view) {
+    if (vertices_.empty()) return;
+    Upload();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawSolids(view, false, gl::Depth::TestAndWrite);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawSolids(view, true, gl::Depth::Test);
+    DrawDecals(view);
+}
+
+void MeshBatch::DrawShadows(const View& view) {
+    if (vertices_.empty()) return;
+    Upload();
+    gl::SetState(false);
+    Use(programs_.shadow, view);
+    geometry_.DrawIndexed(0, Count(outlined_));
+}
+
+}  // namespace gridhold::render

@@ -1,0 +1,137 @@
+#include "engine/render/draw/world_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/scenery.h"
+#include "engine/render/sprite_batch.h"
+#include "engine/render/visual.h"
+#include "engine/render/world_label.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace gridhold::render {
+namespace {
+
+constexpr int kWindowSamples = 4;
+
+void BindViewport(const gl::RenderTarget& target, glm::ivec2 corner, glm::ivec2 size) {
+    target.Bind();
+    glViewport(corner.x, corner.y, size.x, size.y);
+}
+
+// Black bars around the viewport, and the background within it.
+void ClearAround(Color background, glm::ivec2 corner, glm::ivec2 size) {
+    gl::Clear({0, 0, 0, 1});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    gl::Clear(ToVector(background));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void WorldPainter::Gather(const Object& object) {
+    if (!object.IsActive() || object.Get<ui::Canvas>() != nullptr) return;
+    for (const auto& component : object.Components()) {
+        if (!component->IsLive()) continue;
+        if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
+            visuals_.push_back(visual);
+        } else if (const auto* label = dynamic_cast<const WorldLabel*>(component.get())) {
+            labels_.push_back(label);
+        } else if (const auto* scenery = dynamic_cast<const Scenery*>(component.get())) {
+            if (!scenery->map.empty()) scenery_ = scenery;
+        }
+    }
+    for (const auto& child : object.Children()) Gather(*child);
+}
+
+void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
+    if (!sceneryPainter_) sceneryPainter_.emplace(canvas_);
+    const Map& map = Maps().Get(scenery_->map);
+    if (scenery_->form == Scenery::Form::Live) {
+        sceneryPainter_->PrepareLive(map);
+    } else {
+        sceneryPainter_->Bake(map, {scenery_->RestView().value_or(view.view), view.projection}, size);
+    }
+}
+
+void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame, const gl::RenderTarget* sampled) {
+    visuals_.clear();
+    labels_.clear();
+    scenery_ = nullptr;
+    Gather(World::Get().Root());
+
+    const View view = camera.View();
+    const glm::ivec2 corner = camera.PixelViewport().min;
+    const glm::ivec2 size = camera.PixelViewport().size;
+    const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
+    if (scenery_ != nullptr) PrepareScenery(view, size);
+    canvas_.Begin(view);
+    for (const Visual* visual : visuals_) visual->Paint(canvas_, {visual->Owner().WorldMatrix()});
+
+    const gl::RenderTarget& target = sampled != nullptr && (live || canvas_.HasModels()) ? *sampled : frame;
+    BindViewport(target, corner, size);
+    if (scenery_ == nullptr || size != target.Size()) {
+        ClearAround(camera.background, corner, size);
+    } else {
+        gl::ClearDepth();
+    }
+    if (live) {
+        sceneryPainter_->DrawLiveBackdrop(view, scenery_->skyRotation);
+    } else if (scenery_ != nullptr) {
+        sceneryPainter_->DrawBaked(view, target, corner);
+    }
+    canvas_.DrawGround();
+    if (live) sceneryPainter_->DrawLiveProps(view);
+    canvas_.DrawModels();
+
+    if (&target != &frame) target.CopyTo(frame);
+    BindViewport(frame, corner, size);
+    canvas_.DrawAir();
+}
+
+void WorldPainter::AddLabels(const Camera& camera, SpriteBatch& batch) {
+    std::ranges::stable_sort(labels_, {}, &WorldLabel::Layer);
+    for (const WorldLabel* label : labels_) {
+        const Vec3 seen = camera.WorldToScreenPoint(label->Owner().Position());
+        if (seen.z <= 0 || label->alpha <= 0) continue;
+        label->Paint(batch, Placement::At(ui::ScreenToCanvas(seen) + label->offset, Vec2(label->scale)));
+    }
+}
+
+void WorldPainter::PaintWindowContent(const Object& object, const glm::mat4& matrix) {
+    for (const auto& component : object.Components()) {
+        const auto* visual = dynamic_cast<const Visual*>(component.get());
+        if (visual != nullptr && visual->IsLive()) visual->Paint(canvas_, {matrix, true});
+    }
+    for (const auto& child : object.Children()) {
+        if (!child->IsActive()) continue;
+        PaintWindowContent(*child, matrix * space::Move(child->LocalPosition()) *
+                                       glm::mat4_cast(child->LocalRotation()) * space::Scale(child->LocalScale()));
+    }
+}
+
+const gl::Texture& WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size) {
+    auto target =
+        std::ranges::find_if(windows_, [size](const WindowTarget& t) { return !t.inUse && t.picture.Size() == size; });
+    if (target == windows_.end()) target = windows_.insert(target, {gl::RenderTarget(size)});
+    target->inUse = true;
+
+    canvas_.Begin(view);
+    PaintWindowContent(window, glm::mat4(1));
+    const bool smooth = canvas_.HasModels();
+    if (smooth && !target->sampled) target->sampled.emplace(size, kWindowSamples);
+    (smooth ? *target->sampled : target->picture).Bind();
+    gl::Clear(glm::vec4(0));
+    canvas_.DrawGround();
+    canvas_.DrawModels();
+    if (smooth) target->sampled->CopyTo(target->picture);
+    target->picture.Bind();
+    canvas_.DrawAir();
+    return target->picture.Color();
+}
+
+void WorldPainter::EndFrame() {
+    std::erase_if(windows_, [](WindowTarget& target) { return !std::exchange(target.inUse, false); });
+}
+
+}  // namespace gridhold::render

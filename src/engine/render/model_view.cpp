@@ -1,0 +1,99 @@
+#include "engine/render/model_view.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/draw/canvas3d.h"
+#include "engine/render/draw/portrait.h"
+#include "engine/render/model/pose.h"
+#include "engine/scene/object.h"
+
+namespace gridhold {
+namespace {
+
+using namespace render;
+using namespace render::space;
+
+constexpr float kCreatureLean = 36;
+constexpr float kLeanLift = 0.1f;  // Of the scale, at a creature's lean: keeps its heels out of the ground.
+constexpr float kBlinkSeconds = 0.16f;
+constexpr float kBlinkStrength = 0.75f;
+constexpr double kClockPeriod = 3600;  // Keeps the clock small enough for a float.
+constexpr Color kBlobColor = Color::Hex(0x4a1c38, 0.42f);
+constexpr float kCastShadowSpread = 1.2f;
+
+void PoseNow(const ModelView& view, const Model& model, const Mesh& mesh, float phase, Pose& pose) {
+    const float seconds = static_cast<float>(std::fmod(Time::Now(), kClockPeriod)) + phase;
+    const Animator* animator = view.Owner().GetInParents<Animator>();
+    const PoseClip& clip = FindClip(model, animator ? animator->StateName() : view.clip);
+    const float time = animator ? animator->NormalizedTime() : seconds / clip.length;
+    SamplePose(mesh, clip, !animator || animator->IsLooping() ? glm::fract(time) : time, seconds, pose);
+}
+
+void AddBlobShadow(Canvas3D& canvas, const Mesh& mesh, const Mat4& world, Vec3 feet, float alpha) {
+    const float radius = std::clamp(mesh.bounds.Size().x * 0.56f, 0.3f, 0.78f) * glm::length(Vec3(world[0]));
+    canvas.AddSprite(Canvas3D::Level::Ground, "fx_blob", feet, {radius, 0, 0}, {0, 0, radius * 0.72f},
+                     QuadBatch::Ink(ToVector(kBlobColor.WithAlpha(kBlobColor.a * alpha))));
+}
+
+void AddCastShadow(Canvas3D& canvas, const Model& model, const Mesh& mesh, const Mat4& world, float alpha) {
+    const Vec3 half = mesh.bounds.Size() * kCastShadowSpread / 2.0f;
+    const Vec3 level(1, 0, 1);
+    const Vec3 centre = Vec3(world[3]) * level + Vec3(0.07f, 0, -0.1f);
+    canvas.AddSprite(Canvas3D::Level::Ground, model.shadowPicture, centre, Vec3(world[0]) * level * half.x,
+                     Vec3(world[2]) * level * half.z, QuadBatch::Ink({1, 1, 1, alpha}));
+}
+
+}  // namespace
+
+void ModelView::OnEnable() {
+    phase_ = Random::Looks().Float(0, 10);
+    blinkedAt_ = -1;
+}
+
+ModelView& ModelView::AsCreature() {
+    lean = kCreatureLean;
+    blobShadow = true;
+    clip = "Idle";
+    return *this;
+}
+
+void ModelView::Blink() { blinkedAt_ = Time::Now(); }
+
+Box ModelView::Bounds() const { return model.empty() ? Box() : Models().Get(model).MeshAt(Detail::Field).bounds; }
+
+void ModelView::Paint(Canvas3D& canvas, const Setting& setting) const {
+    if (model.empty()) return;
+    const Model& shown = Models().Get(model);
+    const Mesh& mesh = shown.MeshAt(fine || setting.closeUp ? Detail::Close : Detail::Field);
+    if (mesh.vertices.empty()) return;
+
+    const Vec3 position = setting.world[3];
+    const float scale = glm::length(Vec3(setting.world[1]));
+    const float leaning = setting.closeUp ? 0 : lean / kCreatureLean;
+    Mat4 world = setting.world;
+    if (leaning != 0)
+        world = Move(position + kUp * kLeanLift * leaning * scale) * Turn(kX, lean) * Move(-position) * world;
+
+    static Pose pose;  // Its storage is reused from one model to the next.
+    if (clip.empty()) {
+        pose.Rest();
+    } else {
+        PoseNow(*this, shown, mesh, phase_, pose);
+    }
+    for (Mat4& joint : pose.joints) joint = world * joint;
+
+    const float blink = kBlinkStrength * Clamp01(1 - static_cast<float>(Time::Now() - blinkedAt_) / kBlinkSeconds);
+    const MeshLook look{ToVector(tint.WithAlpha(tint.a * pose.alpha)), std::max({flash, pose.flash, blink}),
+                        shown.outlineWidth, setting.closeUp ? kCloseOutlineShare : 1};
+    canvas.AddMesh(mesh, pose.joints, look);
+
+    if (blobShadow) {
+        const Vec3 feet =
+            setting.closeUp ? position : Vec3(position.x + 0.05f, 0, position.z + 0.16f * leaning * scale);
+        AddBlobShadow(canvas, mesh, world, feet, look.tint.a);
+    }
+    if (!shown.shadowPicture.empty() && !setting.closeUp) AddCastShadow(canvas, shown, mesh, world, look.tint.a);
+}
+
+}  // namespace gridhold

@@ -1,0 +1,97 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/application.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw/portrait.h"
+#include "engine/render/draw/world_painter.h"
+#include "engine/render/pictures.h"
+#include "engine/render/sprite_batch.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/system.h"
+
+namespace gridhold {
+
+struct Renderer::State {
+    int samples = 0;
+    render::WorldPainter painter;
+    SpriteBatch batch;
+    gl::RenderTarget frame{{1, 1}};
+    std::optional<gl::RenderTarget> sampled;
+};
+
+Renderer::Renderer(int samples) : state_(std::make_unique<State>()) { state_->samples = samples; }
+
+Renderer::~Renderer() = default;
+
+render::WorldPainter& Renderer::Painter() { return state_->painter; }
+
+FrameFigures Renderer::DrawFrame() {
+    State& state = *state_;
+    gl::FrameCounters() = {};
+    const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
+    if (size != state.frame.Size()) {
+        state.frame = gl::RenderTarget(size);
+        if (state.samples > 0) state.sampled.emplace(size, state.samples);
+    }
+
+    const Vec2 canvas = ui::CanvasSize();
+    state.batch.Begin(canvas, (ui::CanvasToScreen(canvas).x - ui::CanvasToScreen({0, 0}).x) / canvas.x);
+    if (const Camera* camera = Camera::Main()) {
+        Physics::Get().WithBodiesInterpolated([&] {
+            state.painter.DrawWorld(*camera, state.frame, state.sampled ? &*state.sampled : nullptr);
+            state.painter.AddLabels(*camera, state.batch);
+        });
+    } else {
+        state.frame.Bind();
+        gl::Clear({0, 0, 0, 1});
+    }
+    DrawInterface();
+    state.painter.EndFrame();
+    return {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
+}
+
+void Renderer::DrawInterface() {
+    ui::Draw(state_->batch);
+    // Bound only now, for portraits and model windows have been drawing elsewhere.
+    state_->frame.Bind();
+    const glm::ivec2 low = glm::round(ui::CanvasToScreen({0, 0}));
+    const glm::ivec2 high = glm::round(ui::CanvasToScreen(ui::CanvasSize()));
+    glViewport(low.x, low.y, high.x - low.x, high.y - low.y);
+    state_->batch.End();
+}
+
+void Renderer::Present() const {
+    state_->frame.CopyTo(0, {0, 0}, {0, 0}, state_->frame.Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap Renderer::ReadFrame() const {
+    const gl::RenderTarget& frame = state_->frame;
+    return {frame.Size().x, frame.Size().y, frame.ReadPixels()};
+}
+
+Status Renderer::SavePng(const std::filesystem::path& file) const {
+    Bitmap frame = ReadFrame();
+    // The format leaves out the alpha, which means nothing on a screen.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
+                                                              frame.width * 4, SDL_PIXELFORMAT_XBGR8888);
+    const bool saved = surface != nullptr && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) return Fail("{}: {}", file.string(), SDL_GetError());
+    return {};
+}
+
+void Renderer::Finish() const { glFinish(); }
+
+void Renderer::DefinePortraits() {
+    if (Pictures::Exists("portrait")) return;
+    Pictures::DefinePainter("portrait", [](std::string_view model, int width, int height) {
+        if (!Exists()) return Bitmap::Blank(width, height);
+        return render::PaintPortrait(Get().Painter().Canvas(), model, {width, height});
+    });
+}
+
+}  // namespace gridhold
