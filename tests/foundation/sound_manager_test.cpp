@@ -49,6 +49,7 @@ TEST_F(SoundManagerTest, EffectsSearchFromTheChannelUsedLastAndNeverInterrupt) {
     EXPECT_THAT(Heard(sound), ElementsAre("Water_Shoot", "Ground_Hit", "BlockDestroy"));
 
     sound.StopSfx();
+    host.RunFrame();
     for (const SfxType type : {SfxType::GameOver, HitSound(-1), HitSound(8), SfxType::Click}) sound.PlaySfx(type);
     EXPECT_THAT(Heard(sound), ElementsAre("Click", "", "GameOver"));
 }
