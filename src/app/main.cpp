@@ -1,1 +1,42 @@
-int main() {}
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "engine/host/window_host.h"
+
+namespace gridhold {
+namespace {
+
+Status OpenDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return Fail("{}: {}", folder.string(), error.message());
+    return Log::OpenFile(folder / "gridhold.log");
+}
+
+Status Play(const LaunchFlags& flags) {
+    if (Status opened = OpenDataFolder(flags.dataFolder); !opened) return opened;
+    if (Status loaded = LoadGame(); !loaded) return loaded;
+
+    Result<std::unique_ptr<WindowHost>> host =
+        WindowHost::Open({.title = "Gridhold", .icon = "app_icon", .size = flags.windowSize},
+                         {.dataFolder = flags.dataFolder, .appVersion = GRIDHOLD_VERSION}, flags.seed);
+    if (!host) return host.Error();
+
+    const Game game(LocalServices());
+    (*host)->Run();
+    return {};
+}
+
+}  // namespace
+}  // namespace gridhold
+
+int main(int argc, char** argv) {
+    using namespace gridhold;
+
+    const std::variant<LaunchFlags, int> flags = ReadCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&flags)) return *exitCode;
+
+    const Status outcome = Play(std::get<LaunchFlags>(flags));
+    if (!outcome) Log::Error("{}", outcome.Error().message);
+    return outcome ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -32,6 +32,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     Vec2 screenSize{540, 960};
     std::string language = "eng";  // the system's: "kor" or "eng"
+    int samples = 4;               // for smooth edges in pictures
 };
 
 class Driver {
@@ -62,7 +63,7 @@ public:
     // ---- Touch
     // Fails on a control that is hidden, covered or disabled. Afterwards it waits for a window to finish opening.
     bool Tap(std::string_view name);
-    bool Tap(const Object& control);
+    bool Tap(Object& control);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
     // Drags the list that holds the control until it is in view.
@@ -82,9 +83,9 @@ public:
     bool Reads(std::string_view text) const;
     // The first text on or under the element; empty when there is none.
     std::string TextOf(std::string_view name) const;
-    Vec2 CenterOf(const Object& element) const;
+    Vec2 CenterOf(Object& element) const;
 
-    // Draws a frame; with a file, also writes it as a PNG.
+    // Both draw a frame; Shot also writes it as a PNG.
     bool Draw();
     bool Shot(const std::filesystem::path& file);
     // Records a fault for each text that overflows, has a blank glyph or lacks its key, and each missing picture.

@@ -1,1 +1,68 @@
-int main() {}
+// gridhold-pilot: plays the real game with no window. It is a tool for its developers, and is not shipped.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/command_line.h"
+#include "pilot/gallery/gallery.h"
+#include "pilot/script.h"
+
+namespace gridhold {
+namespace {
+
+class Commands {
+public:
+    Commands() {
+        app_.require_subcommand(1);
+        AddRun();
+        AddGallery();
+    }
+
+    int Execute(int argc, char** argv) {
+        CLI11_PARSE(app_, argc, argv);
+        return chosen_();
+    }
+
+private:
+    // Every command takes a seed.
+    CLI::App& Add(const std::string& name, const std::string& help, const std::function<int()>& run) {
+        CLI::App& command = *app_.add_subcommand(name, help)->callback([this, run] { chosen_ = run; });
+        command.add_option("--seed", play_.seed, "The seed of the random numbers")->capture_default_str();
+        return command;
+    }
+
+    void AddScreenOptions(CLI::App& command) {
+        const auto takeSize = [this](const std::string& text) {
+            const std::optional<Vec2> size = ParseScreenSize(text);
+            if (!size) throw CLI::ValidationError("--size", text + " is not a screen size such as 540x960");
+            play_.screenSize = *size;
+        };
+        command.add_option_function<std::string>("--size", takeSize, "The screen in pixels")->type_name("WxH");
+        command.add_option("--language", play_.language, "The system's language")->check(CLI::IsMember({"kor", "eng"}));
+    }
+
+    void AddRun() {
+        CLI::App& command = Add("run", kScriptHelp, [this] { return RunScript(std::cin, play_); });
+        command.add_option("--data-dir", play_.dataFolder, "The data folder; a temporary one otherwise");
+        AddScreenOptions(command);
+    }
+
+    void AddGallery() {
+        CLI::App& command = Add("gallery", "Writes a picture of every screen, window and boss",
+                                [this] { return RunGallery(folder_, play_, only_); });
+        command.add_option("DIR", folder_, "Where the pictures go")->required();
+        command.add_option("--only", only_, "Only the tours with this in their name");
+        AddScreenOptions(command);
+    }
+
+    CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};
+    std::function<int()> chosen_;
+    PlayOptions play_;
+    std::string folder_;
+    std::string only_;
+};
+
+}  // namespace
+}  // namespace gridhold
+
+int main(int argc, char** argv) { return gridhold::Commands().Execute(argc, argv); }

@@ -69,10 +69,10 @@ std::vector<std::string> RunJobs(int count, const std::function<ReportLine(int)>
     return lines;
 }
 
-int CountFaults(const std::vector<std::string>& lines) {
-    int faults = 0;
-    for (const std::string& line : lines) faults += static_cast<int>(NumberIn(line, "faults"));
-    return faults;
+int SumOf(const std::vector<std::string>& lines, const std::string& count) {
+    int sum = 0;
+    for (const std::string& line : lines) sum += static_cast<int>(NumberIn(line, count));
+    return sum;
 }
 
 }  // namespace gridhold

@@ -28,7 +28,7 @@ int Summarize(ReportLine summary, int faults);
 // Prints the lines that they give, in the order of the jobs, and gives them back. A job that dies gives a line with one
 // fault. No game may be running in the calling process.
 std::vector<std::string> RunJobs(int count, const std::function<ReportLine(int)>& job);
-// The sum of the "faults" of those lines.
-int CountFaults(const std::vector<std::string>& lines);
+// The sum of a count, such as "faults", over those lines.
+int SumOf(const std::vector<std::string>& lines, const std::string& count);
 
 }  // namespace gridhold

@@ -1,0 +1,26 @@
+// One launch of the game under a Driver.
+#pragma once
+
+#include <optional>
+
+#include "app/game.h"
+#include "engine/host/headless_host.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
+#include "pilot/driver.h"
+
+namespace gridhold {
+
+struct Driver::Run {
+    Run(const PlayOptions& options, UtcTime start);
+
+    // Made for the first picture. They come first here, so that they go last.
+    std::optional<OffscreenContext> context;
+    std::optional<Renderer> renderer;
+
+    HeadlessHost host;
+    FaultyBackend* backend = nullptr;
+    std::optional<Game> game;
+};
+
+}  // namespace gridhold
