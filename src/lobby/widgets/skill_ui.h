@@ -1,0 +1,23 @@
+// Shows one passive skill of blocks.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gridhold {
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+class SkillUI : public Component {
+public:
+    // An id that the configuration lacks changes nothing.
+    void SetSkillUI(int skillID);
+
+    ui::Image* skillIcon = nullptr;
+    ui::Text* skillName = nullptr;
+    ui::Text* skillExplain = nullptr;
+};
+
+}  // namespace gridhold
