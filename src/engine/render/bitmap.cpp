@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
+
 namespace gridhold {
 namespace {
 
@@ -71,6 +73,7 @@ void Bitmap::Draw(const Bitmap& top, int x, int y) {
     for (int row = std::max(0, -y); row < std::min(top.height, height - y); ++row) {
         for (int column = std::max(0, -x); column < std::min(top.width, width - x); ++column) {
             const std::uint8_t* from = top.At(column, row);
+            if (from[kAlpha] == 0) continue;
             std::uint8_t* to = At(column + x, row + y);
             for (int channel = 0; channel <= kAlpha; ++channel) {
                 to[channel] = static_cast<std::uint8_t>(from[channel] + Scale(to[channel], 255 - from[kAlpha]));
@@ -97,12 +100,11 @@ Bitmap Bitmap::Silhouette(float radius, int drop, Color color) const {
             for (const PenPixel& pixel : pen) cover(x + pixel.x, y + pixel.y, pixel.reach + At(x, y)[kAlpha]);
         }
     }
-    const float ink[] = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
-    for (std::size_t i = 0; i < result.rgba.size(); i += 4) {
-        const int coverage = result.rgba[i + kAlpha];
-        for (std::size_t channel = 0; channel < 4; ++channel) {
-            result.rgba[i + channel] = Scale(static_cast<int>(ink[channel] * 255 + 0.5f), coverage);
-        }
+    const glm::ivec4 ink(Vec4(color.r, color.g, color.b, 1) * color.a * 255.0f + 0.5f);
+    for (std::uint8_t* pixel = result.rgba.data(); pixel != result.rgba.data() + result.rgba.size(); pixel += 4) {
+        const int coverage = pixel[kAlpha];
+        if (coverage == 0) continue;
+        for (int channel = 0; channel <= kAlpha; ++channel) pixel[channel] = Scale(ink[channel], coverage);
     }
     return result;
 }

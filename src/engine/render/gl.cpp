@@ -145,8 +145,15 @@ Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures, g
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::vector<std::uint32_t> transparent(static_cast<std::size_t>(size.x) * size.y);
-    for (int level = 0; level < mipLevels; ++level) Upload({0, 0}, size >> level, transparent.data(), level);
+    // In bands: a buffer the size of an atlas page takes longer to allocate than to upload.
+    constexpr int kBandRows = 16;
+    const std::vector<std::uint32_t> transparent(static_cast<std::size_t>(size.x) * kBandRows);
+    for (int level = 0; level < mipLevels; ++level) {
+        const glm::ivec2 levelSize = size >> level;
+        for (int y = 0; y < levelSize.y; y += kBandRows) {
+            Upload({0, y}, {levelSize.x, std::min(kBandRows, levelSize.y - y)}, transparent.data(), level);
+        }
+    }
 }
 
 void Texture::Upload(glm::ivec2 origin, glm::ivec2 size, const void* rgba, int mipLevel) {
