@@ -9,6 +9,9 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/host/headless_host.h"
+#include "engine/ui/text.h"
+#include "foundation/services/language_manager.h"
+#include "foundation/services/popup_manager.h"
 #include "foundation/store/game_manager.h"
 #include "pilot/faulty_backend.h"
 #include "pilot/prepared_account.h"
@@ -49,6 +52,8 @@ protected:
         Engine::Get().polling.Connect([this] { backend->Poll(); });
         Scenes::Add({"Title_New", [](Object&) {}, {}});
         Scenes::Add({"Lobby", [](Object& root) { root.AddChild("state").Add<GameManager>(); }, {}});
+        SceneRoot().AddChild("texts").Add<LanguageManager>();
+        PopupManager::Create();
         SceneRoot().AddChild("store").Add<DataManager>(*backend).loaded.Connect([this] { ++starts; });
         backend->Initialize();
         backend->Call({BackendOp::GuestLogin});
@@ -84,6 +89,10 @@ protected:
     }
 
     static DataManager& Store() { return *DataManager::Instance(); }
+    static PopupManager& Popup() { return *PopupManager::Instance(); }
+    static bool PopupSays(const char* key) {
+        return Popup().IsOn() && Popup().content->GetText() == LanguageManager::GetString(key);
+    }
     static PreparedAccount Memory() { return {Store().myPlayData, Store().myBlockData, Store().myMonsterData}; }
     SQLite::Database File() const {
         return {(folder.Path() / LocalBackend::kSaveFile).string(), SQLite::OPEN_READWRITE};
@@ -186,6 +195,7 @@ TEST_F(DataManagerTest, AFailedReadStartsNothingAndLosesNothing) {
         backend->Fail(BackendOp::Read, 1, failing);
         Load();
         EXPECT_EQ(starts, 0);
+        EXPECT_TRUE(PopupSays("network_error"));
         Store().SaveUserBlockData();
         EXPECT_EQ(Stored(), RichAccount());
     }
@@ -331,6 +341,31 @@ TEST_F(DataManagerTest, TheClockRunsThroughSleepAndStandsInForTheServer) {
     const UserPlayData stored = Stored().play;
     EXPECT_EQ(stored.energyChargeTime, kNoTime);
     EXPECT_EQ(DataManager::GetTimeSpan(*ParseUtc(stored.freeNormalSummonTime), start), 7200);
+}
+
+TEST_F(DataManagerTest, TheGameStateAnnouncesCurrenciesAndAsksBeforeItRefusesOrQuits) {
+    Play({{.gem = 500}});
+    Enter("Lobby");
+    std::vector<int> changed;
+    GameManager::Instance()->currencyChanged.Connect([&](int id) { changed.push_back(id); });
+    const auto pressBack = [&] {
+        host->PressBack();
+        host->RunFrame();
+    };
+
+    EXPECT_TRUE(GameManager::CanConsumeCurrency(kGem, 500) && GameManager::CanConsumeCurrency(kNormalTicket, 1));
+    EXPECT_FALSE(Popup().IsOn());
+    Store().ConsumeOneItem(kGem, 1);
+    EXPECT_THAT(changed, ElementsAre(kGem));
+    EXPECT_FALSE(GameManager::CanConsumeCurrency(kGem, 500));
+    pressBack();
+    EXPECT_TRUE(PopupSays("notice_no_gem"));
+
+    Popup().OnClickNoButton();
+    pressBack();
+    EXPECT_TRUE(PopupSays("exit_game"));
+    Popup().OnClickYesButton();
+    EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST_F(DataManagerTest, ASecondAccountGetsNothingOfTheFirst) {

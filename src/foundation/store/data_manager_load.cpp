@@ -1,6 +1,9 @@
 #include "engine/core/log.h"
 #include "foundation/data/content.h"
+#include "foundation/services/language_manager.h"
+#include "foundation/services/popup_manager.h"
 #include "foundation/store/data_manager.h"
+#include "foundation/store/game_manager.h"
 
 namespace gridhold {
 
@@ -135,6 +138,7 @@ void DataManager::FailLoad(const char* table, const std::string& cause) {
     Log::Warning("Cannot read {}: {}", table, cause);
     load_.Renew();
     loadState_ = LoadState::Failed;
+    PopupManager::Instance()->Show1ButtonNotice("", LanguageManager::GetString("network_error"), GameManager::Quit);
 }
 
 void DataManager::GetLoginUserData() {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/input.h"
 #include "engine/core/prefs.h"
 #include "engine/scene/scenes.h"
+#include "foundation/services/language_manager.h"
+#include "foundation/services/popup_manager.h"
 #include "foundation/store/data_manager.h"
 
 namespace gridhold {
@@ -50,6 +53,11 @@ void GameManager::OnCreate() {
     Store().SetUserMonsterInventoryData();
 }
 
+void GameManager::OnUpdate() {
+    if (!Input::BackPressed() || PopupManager::Instance()->IsOn()) return;
+    PopupManager::Instance()->Show2ButtonsNotice_YesNo("", LanguageManager::GetString("exit_game"), Quit);
+}
+
 int GameManager::UserLevel() { return Store().myPlayData.level; }
 int GameManager::UserGem() { return Store().myPlayData.gem; }
 int GameManager::UserGold() { return Store().myPlayData.coin; }
@@ -82,6 +90,9 @@ void GameManager::UpdateCurrency(int itemID, int amount) {
 bool GameManager::CanConsumeCurrency(int itemType, int price) {
     const Currency* currency = FindCurrency(itemType);
     if (!currency || currency->get() >= price) return true;
+    PopupManager::Instance()->Show2Buttons_Consume(LanguageManager::GetString("notice"),
+                                                   LanguageManager::GetString(currency->shortageKey), itemType, price,
+                                                   false, {});
     return false;
 }
 

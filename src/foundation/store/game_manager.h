@@ -1,5 +1,6 @@
 // What the lobby and the stages share. It is made with the first lobby, on an object of its own, and ends when the
-// title opens again; the tutorial stage runs without it, so Instance() may be null.
+// title opens again; the tutorial stage runs without it, so Instance() may be null. It answers the back key
+// with the exit question.
 //
 // The currencies live in the data store, which is why their operations are static and work at any time.
 #pragma once
@@ -58,6 +59,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace gridhold

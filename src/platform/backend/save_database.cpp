@@ -120,6 +120,8 @@ Status SaveDatabase::Lock() {
 Status SaveDatabase::Inspect() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return {};
+    // SQLite would give its side files the same rights, and they would stay read-only after the save was mended.
+    if (access(file_.c_str(), W_OK) != 0) return Fault(std::generic_category().message(errno));
     std::string objection;
     const Status read = Run([&] {
         SQLite::Database db(file_.string(), SQLite::OPEN_READONLY);
