@@ -10,10 +10,12 @@ using namespace render;
 
 constexpr std::size_t kThingsPerJob = 4;
 
-void WarmPicture(std::string_view picture) { Renderer::Get().Painter().Canvas().Atlas().Find(picture); }
+void WarmPicture(std::string_view picture, float width = 1) {
+    Renderer::Get().Painter().Canvas().Atlas().Find(picture, width);
+}
 
 void WarmModel(std::string_view name, Detail detail) {
-    for (const std::string& picture : Models().Get(name).MeshAt(detail).pictures) WarmPicture(picture);
+    for (const auto& [picture, width] : Models().Get(name).MeshAt(detail).pictures) WarmPicture(picture, width);
 }
 
 void WarmEffect(std::string_view name) {

@@ -5,7 +5,6 @@ namespace {
 
 using namespace space;
 
-constexpr float kLargeSprite = 1.3f;  // Half the width, in world units, from which a finer picture is used.
 constexpr float kOpaque = 0.99f;
 constexpr float kInvisible = 0.004f;
 
@@ -32,8 +31,8 @@ void Canvas3D::AddMesh(const Mesh& mesh, std::span<const glm::mat4> joints, cons
 void Canvas3D::AddSprite(Level level, std::string_view picture, glm::vec3 centre, glm::vec3 right, glm::vec3 up,
                          glm::u8vec4 ink) {
     if (ink == glm::u8vec4(0)) return;
-    const bool large = std::min(glm::length(right), glm::length(up)) > kLargeSprite;
-    const glm::vec4 place = atlas_.Find(picture, large ? WorldAtlas::Size::Large : WorldAtlas::Size::Normal);
+    // Never the coarsest, or a particle that grows would take a cell of each size.
+    const glm::vec4 place = atlas_.Find(picture, std::max(1.0f, 2 * std::min(glm::length(right), glm::length(up))));
     Quads(level).Add(place, centre, right, up, ink);
 }
 

@@ -48,7 +48,7 @@ void MeshBatch::Add(const Mesh& mesh, std::span<const glm::mat4> joints, const M
     Append(decals_, mesh.decals, first);
     indices_.clear();
     places_.clear();
-    for (const std::string& picture : mesh.pictures) places_.push_back(atlas_.Find(picture));
+    for (const auto& [name, width] : mesh.pictures) places_.push_back(atlas_.Find(name, width));
 
     const float scale = glm::length(glm::vec3(joints[0][0]));
     const float outline = look.outlineWidth * look.outlineScale * OutlineScale(scale);

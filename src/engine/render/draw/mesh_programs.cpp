@@ -78,7 +78,7 @@ in vec3 placeAndFacing;
 flat in vec3 tint, look;
 out vec4 result;
 void main() {
-    vec4 texel = texture(atlas, placeAndFacing.xy);
+    vec4 texel = texture(atlas, placeAndFacing.xy, -.6);
     vec3 shaded = texel.rgb * tint * mix(vec3(.86, .76, .86), vec3(1), max(Lit(placeAndFacing.z), look.x));
     result = vec4(mix(shaded, texel.aaa, look.y), texel.a) * look.z;
 })";

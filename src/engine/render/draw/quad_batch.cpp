@@ -23,7 +23,7 @@ uniform sampler2D picture;
 in vec2 uv;
 in vec4 ink;
 out vec4 result;
-void main() { result = texture(picture, uv) * ink; })";
+void main() { result = texture(picture, uv, -.5) * ink; })";
 
 }  // namespace
 
@@ -46,9 +46,9 @@ void QuadBatch::Add(const Vertex& a, const Vertex& b, const Vertex& c, const Ver
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 
-void QuadBatch::Flush(const glm::mat4& viewProjection) {
+void QuadBatch::Flush(const glm::mat4& viewProjection, gl::Depth depth) {
     if (vertices_.empty()) return;
-    gl::SetState(true);
+    gl::SetState(true, depth);
     program_.Use();
     program_.Set("viewProjection", viewProjection);
     geometry_.SetVertices(vertices_, GL_STREAM_DRAW);

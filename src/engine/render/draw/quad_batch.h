@@ -1,4 +1,4 @@
-// Pictures laid in the world and drawn in one go, in the order they were added and without regard to depth.
+// Pictures laid in the world and drawn in one go, in the order they were added .
 #pragma once
 
 #include <glm/gtc/type_precision.hpp>
@@ -27,7 +27,7 @@ public:
     void Add(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 
     // Draws with the texture that is bound, and empties the batch.
-    void Flush(const glm::mat4& viewProjection);
+    void Flush(const glm::mat4& viewProjection, gl::Depth depth = gl::Depth::Off);
 
 private:
     gl::Program program_;

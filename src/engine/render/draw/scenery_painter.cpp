@@ -8,7 +8,7 @@ using namespace space;
 constexpr int kBakeSamples = 4;
 constexpr float kShakeMargin = 0.1f;  // Of the view's width, on every side. Past it the picture is mirrored.
 constexpr int kShadowMaskShrink = 2;
-constexpr float kLiveTexelsPerUnit = 32;
+constexpr float kLiveTexelsPerUnit = 56;
 constexpr int kMaxLiveSide = 2048;
 
 constexpr const char* kScreenVertex = R"(
@@ -75,8 +75,9 @@ void SceneryPainter::PaintGround(const Map& map, const View& view, MeshBatch& pr
     for (const GroundLayer& layer : map.ground) groundPainter_.PaintLayer(layer, viewProjection);
     for (const Map::Paint& paint : map.paints) {
         const glm::mat4 turn = Turn(kY, paint.degrees);
-        quads_.Add(canvas_.Atlas().Find(paint.picture), {paint.area.centre.x, 0, paint.area.centre.y},
-                   turn[0] * paint.area.halfSize.x, turn[2] * paint.area.halfSize.y, QuadBatch::Ink(paint.color));
+        quads_.Add(canvas_.Atlas().Find(paint.picture, 2 * paint.area.halfSize.x),
+                   {paint.area.centre.x, 0, paint.area.centre.y}, turn[0] * paint.area.halfSize.x,
+                   turn[2] * paint.area.halfSize.y, QuadBatch::Ink(paint.color));
     }
     canvas_.Atlas().Bind();
     quads_.Flush(viewProjection);
@@ -151,7 +152,8 @@ void SceneryPainter::DrawSky(const View& view, float skyDegrees) {
     for (const Map::Cloud& cloud : map.clouds) {
         const glm::mat4 turn = Turn({-cloud.elevation, cloud.bearing + skyDegrees, 0});
         const glm::vec2 half = glm::radians(cloud.size) / 2.0f;
-        quads_.Add(canvas_.Atlas().Find(cloud.picture), turn[2], turn[0] * half.x, turn[1] * half.y, glm::u8vec4(255));
+        quads_.Add(canvas_.Atlas().Find(cloud.picture, cloud.size.x), turn[2], turn[0] * half.x, turn[1] * half.y,
+                   glm::u8vec4(255));
     }
     // The sky is as far from every place of the eye, and no clipping plane cuts it.
     canvas_.Atlas().Bind();
@@ -163,7 +165,7 @@ void SceneryPainter::DrawLiveBackdrop(const View& view, float skyDegrees) {
     const glm::vec2 half = live_->map->extent.halfSize;
     quads_.Add({0, 1, 1, 0}, glm::vec3(0), {half.x, 0, 0}, {0, 0, half.y}, glm::u8vec4(255));
     live_->ground.Color().Bind();
-    quads_.Flush(view.ViewProjection());
+    quads_.Flush(view.ViewProjection(), gl::Depth::TestAndWrite);
 }
 
 void SceneryPainter::DrawLiveProps(const View& view) {

@@ -7,9 +7,11 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int kMipLevels = 3;
-constexpr std::array kCellSides{144, 432};
+constexpr std::array kCellSides{72, 144, 336};
+constexpr float kSmallWidth = 0.5f;
+constexpr float kLargeWidth = 2.6f;
 constexpr int kGutter = 1 << (kMipLevels - 1);  // One texel at the coarsest level.
-constexpr int kSpareHeight = 576;
+constexpr int kSpareHeight = 336;
 
 // An outline or a shadow reaches beyond a picture's grid, which then has to be smaller to fit the cell.
 Bitmap RasteriseCell(std::string_view picture, int side) {
@@ -27,11 +29,12 @@ Bitmap RasteriseCell(std::string_view picture, int side) {
 
 WorldAtlas::WorldAtlas() : texture_(glm::ivec2(kSide), kMipLevels) {}
 
-glm::vec4 WorldAtlas::Find(std::string_view picture, Size size) {
-    Shelf& shelf = shelves_[static_cast<std::size_t>(size)];
+glm::vec4 WorldAtlas::Find(std::string_view picture, float width) {
+    const std::size_t size = width < kSmallWidth ? 0 : (width < kLargeWidth ? 1 : 2);
+    Shelf& shelf = shelves_[size];
     if (const auto found = shelf.places.find(picture); found != shelf.places.end()) return found->second;
 
-    const int side = kCellSides[static_cast<std::size_t>(size)];
+    const int side = kCellSides[size];
     if (shelf.next.x == 0) {
         shelf.next.y = usedHeight_;
         usedHeight_ = std::min(usedHeight_ + side, kSide + 1);
@@ -51,7 +54,10 @@ glm::vec4 WorldAtlas::Find(std::string_view picture, Size size) {
 }
 
 void WorldAtlas::MakeRoom() {
-    if (usedHeight_ + kSpareHeight <= kSide) return;
+    if (firstBatchHeight_ < 0) firstBatchHeight_ = usedHeight_;
+    // What one batch needs all at once would only be rasterised again, every frame.
+    if (usedHeight_ + kSpareHeight <= kSide || usedHeight_ <= firstBatchHeight_) return;
+    firstBatchHeight_ = -1;
     shelves_ = {};
     usedHeight_ = 0;
     ++generation_;

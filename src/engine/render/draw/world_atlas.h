@@ -11,12 +11,11 @@ namespace gridhold::render {
 
 class WorldAtlas {
 public:
-    enum class Size { Normal, Large };
-
     WorldAtlas();
 
-    // Left, top, right and bottom in texture space. The picture is rasterised when first asked for.
-    glm::vec4 Find(std::string_view picture, Size size = Size::Normal);
+    // Left, top, right and bottom in texture space. The picture is rasterised when first asked for, at the fineness
+    // that suits its width in the field, in world units.
+    glm::vec4 Find(std::string_view picture, float width = 1);
 
     // Call between batches: forgets everything when little room is left, which ends a generation of Find's answers.
     void MakeRoom();
@@ -31,9 +30,10 @@ private:
     };
 
     gl::Texture texture_;
-    std::array<Shelf, 2> shelves_;
+    std::array<Shelf, 3> shelves_;
     int usedHeight_ = 0;
     int generation_ = 0;
+    int firstBatchHeight_ = -1;  // What the first batch of this generation took.
 };
 
 }  // namespace gridhold::render

@@ -214,8 +214,11 @@ private:
 
     // `lay` gives the position and normal of a point of the flat picture.
     void AddPicture(const Part& part, const Copy& copy, int cells, bool flipped, auto lay) {
-        const auto picture = static_cast<int>(std::ranges::find(mesh_.pictures, part.picture) - mesh_.pictures.begin());
-        if (picture == std::ssize(mesh_.pictures)) mesh_.pictures.push_back(part.picture);
+        const auto picture = static_cast<int>(std::ranges::find(mesh_.pictures, part.picture, &Mesh::Picture::name) -
+                                              mesh_.pictures.begin());
+        if (picture == std::ssize(mesh_.pictures)) mesh_.pictures.push_back({part.picture});
+        float& width = mesh_.pictures[picture].width;
+        width = std::max({width, 2 * std::abs(part.size.x), density_ > 1 ? 1.0f : 0.0f});
 
         for (int row = 0; row <= cells; ++row) {
             for (int column = 0; column <= cells; ++column) {

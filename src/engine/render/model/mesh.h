@@ -31,11 +31,16 @@ struct Mesh {
         float swingAngle = 0;
     };
 
+    struct Picture {
+        std::string name;
+        float width = 0;  // What it would measure in the field to be seen this finely.
+    };
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> outlined;
     std::vector<std::uint32_t> plain;
     std::vector<std::uint32_t> decals;
-    std::vector<std::string> pictures;
+    std::vector<Picture> pictures;
     std::vector<Joint> joints;
     space::Box bounds;
 };
