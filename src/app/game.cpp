@@ -3,13 +3,22 @@
 #include "engine/host/engine.h"
 #include "engine/render/font.h"
 #include "foundation/data/content.h"
+#include "foundation/flow/flow_scenes.h"
+#include "foundation/flow/scene_names.h"
+#include "platform/ads/local_ad_network.h"
 #include "platform/backend/local_backend.h"
+#include "platform/signin/local_sign_in.h"
+#include "platform/store/local_store.h"
 
 namespace gridhold {
 
-OutsideServices LocalServices() {
-    return {.backend = std::make_unique<LocalBackend>(LocalBackendSettings{.dataFolder = Application::DataFolder(),
-                                                                           .latestVersion = Application::Version()})};
+ServiceClients LocalServices(const Settings& settings) {
+    auto backend = std::make_unique<LocalBackend>(
+        LocalBackendSettings{Application::DataFolder(), settings.latestVersion, settings.updateRequired ? "2" : "1"});
+    auto ads = std::make_unique<LocalAdNetwork>();
+    auto store = std::make_unique<LocalStore>(Application::DataFolder());
+    auto signIn = std::make_unique<LocalSignIn>(*backend);
+    return {std::move(backend), std::move(ads), std::move(store), std::move(signIn)};
 }
 
 Status LoadGame() {
@@ -17,7 +26,21 @@ Status LoadGame() {
     return LoadContent();
 }
 
-Game::Game(OutsideServices services) : services_(std::move(services)) {}
+Game::Game(ServiceClients clients, const Settings& settings)
+    : clients_(std::move(clients)), services_(*clients_.backend, *clients_.ads, *clients_.store, *clients_.signIn) {
+    services_.adUnits = settings.adUnits;
+    services_.storePage = settings.storePage;
+    services_.internetReachable = settings.internetReachable;
+
+    Scenes::Add(TitleScene());
+    Scenes::Add(LoadingScene());
+    Scenes::Add({SceneName::kLobby, [](Object&) {}, {}});
+
+    Scenes::Add({SceneName::kPuzzle, [](Object&) {}, {}});
+
+    Scenes::Add(IntroScene());
+    Scenes::Load(SceneName::kTitle);
+}
 
 Game::~Game() { Engine::Get().ShutDown(); }
 

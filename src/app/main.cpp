@@ -16,13 +16,15 @@ Status OpenDataFolder(const std::filesystem::path& folder) {
 Status Play(const LaunchFlags& flags) {
     if (Status opened = OpenDataFolder(flags.dataFolder); !opened) return opened;
     if (Status loaded = LoadGame(); !loaded) return loaded;
+    const Result<Settings> settings = ReadSettings(flags.dataFolder);
+    if (!settings) return settings.Error();
 
     Result<std::unique_ptr<WindowHost>> host =
         WindowHost::Open({.title = "Gridhold", .icon = "app_icon", .size = flags.windowSize},
                          {.dataFolder = flags.dataFolder, .appVersion = GRIDHOLD_VERSION}, flags.seed);
     if (!host) return host.Error();
 
-    const Game game(LocalServices());
+    const Game game(LocalServices(*settings), *settings);
     (*host)->Run();
     return {};
 }

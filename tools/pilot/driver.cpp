@@ -27,12 +27,13 @@ auto Containing(std::string_view text) {
 
 }  // namespace
 
-Driver::Run::Run(const PlayOptions& options, UtcTime start) : host(DeviceFor(options), options.seed, start) {
-    OutsideServices services = LocalServices();
+Driver::Run::Run(const PlayOptions& options, const Settings& settings, UtcTime start)
+    : host(DeviceFor(options), options.seed, start) {
+    ServiceClients services = LocalServices(settings);
     auto faulty = std::make_unique<FaultyBackend>(std::move(services.backend));
     backend = faulty.get();
     services.backend = std::move(faulty);
-    game.emplace(std::move(services));
+    game.emplace(std::move(services), settings);
 }
 
 Driver::Driver(PlayOptions options) : options_(std::move(options)) {
@@ -67,7 +68,9 @@ void Driver::Prepare() {
 }
 
 void Driver::Launch() {
-    run_ = std::make_unique<Run>(options_, clock_);
+    const Result<Settings> settings = ReadSettings(DataFolder());
+    if (!settings) Fault(settings.Error().message);
+    run_ = std::make_unique<Run>(options_, settings ? *settings : Settings{}, clock_);
     Application::Get().urlRequested.Connect([this](const std::string& url) { openedUrls_.push_back(url); });
 }
 

@@ -12,7 +12,7 @@
 namespace gridhold {
 
 struct Driver::Run {
-    Run(const PlayOptions& options, UtcTime start);
+    Run(const PlayOptions& options, const Settings& settings, UtcTime start);
 
     // Made for the first picture. They come first here, so that they go last.
     std::optional<OffscreenContext> context;

@@ -5,6 +5,7 @@
 // data_manager_load.cpp.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "platform/backend/backend.h"
 
 namespace gridhold {
+
+class GoogleLogin;
 
 class DataManager : public Single<DataManager> {
 public:
@@ -38,7 +41,21 @@ public:
     // The base of the game clock: the server's time at the load, and the real-time counter at that moment.
     std::string lastLoginTime;
     float startDelayTime = 0;
+    GoogleLogin* googleLogin = nullptr;
     std::string gameDataRowInDate;
+    // The purchases granted since the load: transaction ids by column. The gems are never saved without them.
+    std::map<std::string, std::string> receipts;
+
+    // ---- Sign-in (flow/sign_in.cpp). The first three end in LoginResultCallback.
+
+    void LoginWithBackendToken();
+    void GuestLogin();
+    // Gives an account that was just made its rows.
+    void SuccessFirstLogin();
+    // Returns to the title.
+    void LogOut();
+    // Ends in a notice: that the account is gone, after which the app quits, or that it could not be deleted.
+    void DeleteAccount();
 
     // ---- New accounts and the load
 

@@ -59,6 +59,7 @@ void DataManager::LoadTotalData() {
     loadState_ = LoadState::Loading;
     rowsAwaited_ = kRowsToLoad;
     fallenBack_.clear();
+    receipts.clear();
     LoadUserBlockData();
     LoadUserMonsterData();
     LoadUserPlayData();

@@ -22,7 +22,6 @@ void DataManager::Save(std::vector<BackendWrite> writes, Backend::Callback done)
 void DataManager::SavePlay(std::string_view column) { Save({Change(kPlay, myPlayData, {column})}); }
 
 void DataManager::SaveCoin() { SavePlay("coin"); }
-void DataManager::SaveGem(Backend::Callback done) { Save({Change(kPlay, myPlayData, {"gem"})}, std::move(done)); }
 void DataManager::SaveEnergy() { SavePlay("energy"); }
 void DataManager::SaveUserBlockIndex() { SavePlay("blockIndex"); }
 void DataManager::SaveUserMonsterIndex() { SavePlay("monsterIndex"); }
@@ -37,6 +36,12 @@ void DataManager::SaveBlockDeck() { Save({Change(kBlocks, myBlockData, {"userDec
 void DataManager::SaveUserMonsterData() { Save({Change(kMonsters, myMonsterData, {"userMonster"})}); }
 void DataManager::SaveMonsterDeck() { Save({Change(kMonsters, myMonsterData, {"userDeckMonster"})}); }
 void DataManager::SaveMonsterHatchData() { Save({Change(kMonsters, myMonsterData, {"monHatchTime"})}); }
+
+void DataManager::SaveGem(Backend::Callback done) {
+    BackendWrite write = Change(kPlay, myPlayData, {"gem"});
+    for (const auto& [column, transaction] : receipts) write.columns.push_back(TextColumn(column, transaction));
+    Save({std::move(write)}, std::move(done));
+}
 
 void DataManager::SaveMaxEnergy(int earnEnergy) {
     myPlayData.maxEnergy = SaturatingAdd(myPlayData.maxEnergy, earnEnergy);

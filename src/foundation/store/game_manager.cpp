@@ -6,14 +6,13 @@
 #include "engine/core/input.h"
 #include "engine/core/prefs.h"
 #include "engine/scene/scenes.h"
+#include "foundation/flow/loading_manager.h"
 #include "foundation/services/language_manager.h"
 #include "foundation/services/popup_manager.h"
 #include "foundation/store/data_manager.h"
 
 namespace gridhold {
 namespace {
-
-constexpr const char* kTitleScene = "Title_New";
 
 DataManager& Store() { return *DataManager::Instance(); }
 
@@ -41,7 +40,7 @@ void GameManager::OnCreate() {
     KeepAcrossScenes(Owner());
     // Whoever signs in next must never see or save this account's collection.
     Scenes::Get().loaded.Connect(*this, [this](std::string_view scene) {
-        if (scene == kTitleScene) Owner().Destroy();
+        if (scene == SceneName::kTitle) Owner().Destroy();
     });
 
     tutoChapter = Prefs::GetInt(kTutoStepKey);
@@ -112,7 +111,7 @@ void GameManager::ResetTuto() {
     tutoChapter = 0;
     Prefs::DeleteAll();
     Store().ResetUserData();
-    Scenes::Load(kTitleScene);
+    LoadingManager::LoadScene(SceneName::kTitle);
 }
 
 void GameManager::Quit() { Application::Quit(); }

@@ -1,0 +1,60 @@
+// The data store's ways into and out of an account.
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "foundation/flow/loading_manager.h"
+#include "foundation/flow/title_manager.h"
+#include "foundation/services/language_manager.h"
+#include "foundation/services/popup_manager.h"
+#include "foundation/store/data_manager.h"
+#include "foundation/store/game_manager.h"
+#include "platform/outside_services.h"
+#include "platform/signin/games_sign_in.h"
+
+namespace gridhold {
+
+void DataManager::LoginWithBackendToken() {
+    backend.LoginWithToken(Bind(*this, [](DataManager& data, const BackendResult& answer) {
+        if (answer.IsSuccess()) {
+            Log::Info("자동 로그인에 성공했습니다");
+        } else {
+            Log::Info("자동로그인 실패 {}", answer.ToString());
+        }
+        data.LoginResultCallback.Emit(answer.IsSuccess());
+    }));
+}
+
+void DataManager::GuestLogin() {
+    if (TitleManager* title = TitleManager::Instance()) title->OnClickLoginButton();
+    backend.GuestLogin("게스트 로그인으로 로그인함", Bind(*this, [](DataManager& data, const BackendResult& answer) {
+                           if (answer.statusCode == BackendStatus::kCreated) return data.SuccessFirstLogin();
+                           const bool signedIn = answer.statusCode == BackendStatus::kOk;
+                           if (!signedIn) Log::Warning("게스트 로그인 실패 {}", answer.ToString());
+                           data.LoginResultCallback.Emit(signedIn);
+                       }));
+}
+
+void DataManager::SuccessFirstLogin() {
+    if (TitleManager* title = TitleManager::Instance()) title->HideMessage();
+    InsertTotalData();
+    LoginResultCallback.Emit(true);
+}
+
+void DataManager::LogOut() {
+    const BackendResult answer = backend.Logout();
+    Log::Info("로그아웃 {}", answer.ToString());
+    OutsideServices::Get().signIn.SignOut();
+    LoadingManager::LoadScene(SceneName::kTitle);
+}
+
+void DataManager::DeleteAccount() {
+    const auto text = [](const char* key) { return LanguageManager::GetString(key); };
+    const BackendResult answer = backend.Withdraw();
+    if (!answer.IsSuccess()) {
+        Log::Warning("The account was not deleted: {}", answer.ToString());
+        return PopupManager::Instance()->Show1ButtonNotice("", text("network_error"));
+    }
+    PopupManager::Instance()->Show1ButtonNotice(text("delete_id"), text("notice_delete_id_complete"),
+                                                GameManager::Quit);
+}
+
+}  // namespace gridhold
