@@ -12,6 +12,7 @@ using namespace space;
 using Kind = EffectLayer::Kind;
 
 constexpr int kRibbonSegments = 10;
+constexpr float kStandingStill = 1e-3f;
 constexpr float kStopFade = 0.15f;     // Seconds in which what would never end fades after a stop.
 constexpr float kHeadingStep = 0.04f;  // Seconds looked back to tell where a particle is going.
 
@@ -96,7 +97,10 @@ private:
         Particle particle = Styled(positionAt(age), glm::fract(age / life), dice.Roll(layer_.scale));
         particle.degrees = dice.Roll(layer_.turn);
         particle.degrees += dice.Roll(layer_.spin) * age;
-        if (layer_.aligned) particle.heading = Direction(particle.position - positionAt(age - kHeadingStep), world_[2]);
+        if (layer_.aligned) {
+            const glm::vec3 moved = particle.position - positionAt(age - kHeadingStep);
+            particle.heading = Direction(glm::length(moved) > kStandingStill ? moved : glm::vec3(world_[2]));
+        }
         particles_.push_back(particle);
     }
 

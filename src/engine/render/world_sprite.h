@@ -19,7 +19,7 @@ public:
     explicit WorldSprite(std::string name = "", Vec2 worldSize = {1, 1}, Lie how = Lie::Ground)
         : picture(std::move(name)), size(worldSize), lie(how) {}
 
-    std::string picture;  // Empty shows nothing.
+    std::string picture;  // Empty shows nothing. Not a portrait.
     Vec2 size;            // Times its object's scale.
     Lie lie;
     Color color;

@@ -29,6 +29,7 @@ public:
     MeshBatch(const MeshPrograms& programs, WorldAtlas& atlas);
 
     void Clear();
+    void Reserve(std::size_t vertices) { vertices_.reserve(vertices); }
     // `joints` lead from the mesh to the world: one for each of its joints, or a single one for all.
     void Add(const Mesh& mesh, std::span<const glm::mat4> joints, const MeshLook& look);
 

@@ -43,10 +43,14 @@ glm::mat3 GroundToScreen(const glm::mat4& viewProjection) {
 }
 
 void AddProps(const Map& map, bool coarse, MeshBatch& batch) {
+    const auto meshOf = [coarse](const Map::Prop& prop) -> const Mesh& {
+        return Models().Get(prop.model).MeshAt(coarse || prop.small ? Detail::Field : Detail::Close);
+    };
+    std::size_t vertices = 0;
+    for (const Map::Prop& prop : map.props) vertices += meshOf(prop).vertices.size();
+    batch.Reserve(vertices);
     for (const Map::Prop& prop : map.props) {
-        const Model& model = Models().Get(prop.model);
-        batch.Add(model.MeshAt(coarse || prop.small ? Detail::Field : Detail::Close), {&prop.world, 1},
-                  {.outlineWidth = model.outlineWidth});
+        batch.Add(meshOf(prop), {&prop.world, 1}, {.outlineWidth = Models().Get(prop.model).outlineWidth});
     }
 }
 
