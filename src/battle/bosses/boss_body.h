@@ -13,14 +13,14 @@ namespace gridhold {
 const std::string& BossModelOf(int monIndex);
 // Fits the monster's model between the board and the top of the screen.
 float BossScaleOf(int monIndex);
-void BuildBossParts(BossEnemy& boss, int monIndex);
+void BuildBossParts(BossEnemy& boss);
 
 template <class Boss, class View = Monster, class Handler = EnemyAttackHandler>
 Boss& BuildBoss(Object& root, int monIndex) {
     Boss& boss = root.Add<Boss>();
     boss.mon = &AddMonsterView<View>(root, BossModelOf(monIndex), BossScaleOf(monIndex));
     boss.enemyAtkHandler = &root.AddChild("Attack").Add<Handler>();
-    BuildBossParts(boss, monIndex);
+    BuildBossParts(boss);
     return boss;
 }
 

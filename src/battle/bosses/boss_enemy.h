@@ -25,6 +25,7 @@ namespace gridhold {
 
 class BossMissionManager;
 class MonsterProjectile;
+class ParticleEffect;
 
 class BossEnemy : public Enemy {
 public:
@@ -38,6 +39,7 @@ public:
     BossState bossState = BossState::Idle;  // lines hurt only an idle boss
     bool isPattern = false;                 // the entrance or a turn is under way, and a mission must wait
     BossMissionManager* bossMissionMgr = nullptr;
+    ParticleEffect* runeRing = nullptr;
     Object* attackPos = nullptr;        // where untargeted volleys leave from
     std::vector<int> bossEffectIDList;  // its own effects in the monster configuration
 
@@ -116,8 +118,6 @@ protected:
     void BeginMissionState(int narration);
     void EndMissionState();
 
-    void OnDestroy() override;
-
 private:
     using Sample = std::function<Object&()>;
 
@@ -128,7 +128,7 @@ private:
     Routine EntranceCoro(Routine entrance, Routine coro);
     Routine WalkInCoro(float moveValue, float moveTime);
     Routine StartBossPowerPattern();
-    RoutineHandle StartOneOf(std::vector<Routine>& attacks, int& previous);
+    Routine PlayOneOf(std::vector<Routine>* attacks, int* previous);
 
     void CheckMissionPattern();
     Routine SetMissionCoro(BaseBossMissionPatternData entry);
@@ -142,7 +142,7 @@ private:
     std::vector<Routine> powerPatternList;
     std::map<std::string, Sample> bossPoolSampleDic;
     std::map<std::string, PoolQueue> bossPoolDic;
-    Handle<Object> poolParent_;
+    Object* poolParent_ = nullptr;
 };
 
 // A position in a list of `count` attacks: any but `previous`, unless there is only one.

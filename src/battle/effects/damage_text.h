@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace gridhold {
@@ -13,14 +14,14 @@ class DamageText : public Component {
 public:
     WorldText* damageTMP = nullptr;
 
-    // `sideways` keeps numbers that show together from covering each other.
-    void Show(float damage, bool critical, float sideways);
+    // `shift` keeps numbers that show together from covering each other.
+    void Show(float damage, bool critical, Vec2 shift);
 
 private:
     void OnUpdate() override;
     void Place();
 
-    float startHeight_ = 0;
+    Vec2 start_{0};
     float age_ = 0;
 };
 

@@ -30,7 +30,7 @@ public:
 
 class EffectManager : public Single<EffectManager> {
 public:
-    enum class EffectType { GoldEffect, DustEffect, MatchHit };
+    enum class EffectType { GoldEffect, DustEffect, MatchHit, MeleeHit, Breach };
 
     Object* effectParent = nullptr;  // at the origin
 

@@ -13,7 +13,7 @@ class BuffHandler : public Component {
 public:
     std::vector<Handle<EffectPool>> buffEffectPool;
 
-    // The effect has been made a child of the unit; this puts it at the origin there.
+    // Takes an effect that is playing and has been made a child of the unit, and puts it at the origin there.
     void AddBuffEffect(EffectPool& effect);
     // Does nothing for an effect that is not this unit's any more.
     void RemoveBuffEffect(EffectPool& effect);

@@ -22,15 +22,18 @@ public:
     BuffHandler* buffHandler = nullptr;
     Object* pedestal = nullptr;
 
+    // Also shows it.
     void SetFriend(const std::string& monObj, const MonsterStatusData& monstatData, int level);
 
     Object& DamagedTrf() const override;
+    bool IsAlive() const;
+    // Not while it is aside, or on its way there or back.
     bool CanAttackTarget() const override;
     void OnDamaged(float damage, int attackerAtt, bool isCri) override;
     void CheckDie() override;
     void Die() override;
 
-    // Aside, it cannot be struck but still fights. Either walk takes the place of one under way.
+    // Aside, it still fights. Either walk takes the place of one under way.
     void MoveSideInBossStage(float xValue, float moveTime, Vec3 rotValue);
     void ReturnIdlePosition(float moveTime);
 

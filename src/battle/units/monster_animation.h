@@ -15,7 +15,7 @@ inline constexpr std::string_view kProjectile = "Projectile";
 inline constexpr std::string_view kSummon = "Summon";
 inline constexpr std::string_view kTakeDamage = "TakeDamage";
 inline constexpr std::string_view kDie = "Die";
-// Enters Skill1 or Skill2, by the integer. A number below 1 cuts a skill short.
+// Enters Skill1 or Skill2, by the integer; -1 cuts a skill short.
 inline constexpr std::string_view kSkillTrigger = "SkillTrigger";
 inline constexpr std::string_view kSkillAttack = "SkillAttack";
 // Flags that hold a loop: Walk, Casting, Hide, Detect.

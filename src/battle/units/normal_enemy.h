@@ -7,12 +7,11 @@
 namespace gridhold {
 
 class BoxCollider;
-class WorldSprite;
 
 class NormalEnemy : public Enemy {
 public:
     BoxCollider* enemyFootCol = nullptr;  // marks the board cells it stands on
-    WorldSprite* missionMark = nullptr;   // the ring under a mission's summon
+    Object* missionMark = nullptr;  // singles out a mission's summon
     bool isPractice = false;              // of the tutorial, and so of no wave
 
     void SetEnemy(int newLevel, int index, const std::string& monObj) override;

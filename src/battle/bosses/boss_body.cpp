@@ -1,0 +1,38 @@
+#include "battle/bosses/boss_body.h"
+
+#include "battle/bosses/boss_mission_manager.h"
+#include "battle/units/buff_handler.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/physics/body.h"
+#include "engine/render/model_view.h"
+#include "foundation/data/content.h"
+
+namespace gridhold {
+namespace {
+
+// By monster class. The models of the lower classes are smaller to begin with.
+constexpr std::array<float, MonsterClass::kCount> kScales{2.6f, 2.45f, 2.25f, 2.15f};
+constexpr float kBodySize = 2.6f;
+// Low enough for a level shot to meet the blocks, and high enough to clear the cells.
+const Vec3 kVolleyPoint{0, 0.75f, 1.4f};
+
+}  // namespace
+
+const std::string& BossModelOf(int monIndex) { return Content().monsterConfig.GetMonsterObject(monIndex); }
+
+float BossScaleOf(int monIndex) { return kScales[Content().dataTable.monStatDataDic.at(monIndex).classNum]; }
+
+void BuildBossParts(BossEnemy& boss) {
+    Object& root = boss.Owner();
+    boss.rigid = &root.Add<Body>();
+    boss.buffHandler = &root.Add<BuffHandler>();
+    boss.bossMissionMgr = &root.Add<BossMissionManager>();
+    boss.attackPos = &root.AddChild("VolleyPos").SetLocalPosition(kVolleyPoint);
+
+    boss.mon->model->fine = true;
+    boss.mon->SetBodySize(kBodySize);
+    boss.runeRing = &boss.mon->Owner().AddChild("RuneRing").Add<ParticleEffect>("boss_ring");
+    boss.bossMissionMgr->ward = &boss.mon->damagedPos->Add<ParticleEffect>("", ParticleEffect::Start::WhenPlayed);
+}
+
+}  // namespace gridhold

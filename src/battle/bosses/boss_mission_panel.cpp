@@ -1,0 +1,83 @@
+#include "battle/bosses/boss_mission_panel.h"
+
+#include "engine/core/format.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "foundation/widgets/labels.h"
+
+namespace gridhold {
+namespace {
+
+constexpr int kUrgentSeconds = 5;
+constexpr float kWaitingDemandAlpha = 0.55f;
+
+void Bump(Object& element) { tween::PunchScale(element, Vec3{0.18f}, 0.3f, 5); }
+
+}  // namespace
+
+void BossMissionPanel::Open(const std::string& headingKey, const Object* content) {
+    theme::SetKey(*heading, headingKey);
+    for (Object* row : {matchIconParent, summonRow, shieldRow}) row->SetActive(row == content);
+    timerRow->SetActive(content != summonRow);
+    secondsShown_ = 0;
+    Owner().SetLocalScale(0).SetActive(true);
+    tween::Scale(Owner(), 1, theme::kOpenSeconds).SetEase(Ease::OutBack);
+}
+
+void BossMissionPanel::ShowMatch(const std::vector<int>& demands, bool isOrder) {
+    while (!matchIconObjList.empty()) RemoveDemand(0);
+    isOrder_ = isOrder && demands.size() > 1;
+    for (const int demand : demands) matchIconObjList.push_back(&BuildDemandIcon(*matchIconParent, demand));
+    MarkNextDemand();
+    Open(isOrder_ ? "mission_lines_in_order" : "mission_lines", matchIconParent);
+}
+
+void BossMissionPanel::RemoveDemand(int position) {
+    matchIconObjList[position]->SetActive(false);
+    matchIconObjList[position]->Destroy();
+    matchIconObjList.erase(matchIconObjList.begin() + position);
+    MarkNextDemand();
+    Bump(*matchIconParent);
+}
+
+// Where the order matters, all but the next demand wait dimmed, each behind an arrow.
+void BossMissionPanel::MarkNextDemand() {
+    for (Object* icon : matchIconObjList) {
+        const bool waits = isOrder_ && icon != matchIconObjList.front();
+        icon->Get<ui::Group>()->SetAlpha(waits ? kWaitingDemandAlpha : 1);
+        icon->Find("Then")->SetActive(waits);
+    }
+}
+
+void BossMissionPanel::ShowSummons(int count) {
+    SetSummonsLeft(count);
+    Open("mission_summons", summonRow);
+}
+
+void BossMissionPanel::SetSummonsLeft(int count) {
+    summonCount->SetText(std::to_string(count));
+    Bump(*summonRow);
+}
+
+void BossMissionPanel::ShowShield(int points) {
+    shieldSlider->SetRange(0, static_cast<float>(points));
+    SetShieldLeft(points);
+    Open("mission_shield", shieldRow);
+}
+
+void BossMissionPanel::SetShieldLeft(int points) {
+    shieldSlider->SetValue(static_cast<float>(points));
+    shieldFigure->SetText(GroupedText(points));
+    Bump(*shieldRow);
+}
+
+void BossMissionPanel::SetTimeLeft(float seconds, float limit) {
+    timeSlider->SetValue(seconds / limit);
+    const int whole = static_cast<int>(std::ceil(seconds));
+    if (whole == std::exchange(secondsShown_, whole)) return;
+    timeFigure->SetText(std::to_string(whole));
+    timeFigure->SetColor(whole <= kUrgentSeconds ? theme::kBadText : kWhite);
+    if (whole <= kUrgentSeconds) Bump(*timerRow);
+}
+
+}  // namespace gridhold

@@ -1,0 +1,52 @@
+// The card between the boss and the board that says what a mission demands, how much of it is left, and for how long.
+// It only shows: each of the three Show operations opens it for one kind of mission.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace gridhold {
+
+namespace ui {
+class Slider;
+class Text;
+}  // namespace ui
+
+class BossMissionPanel : public Component {
+public:
+    ui::Text* heading = nullptr;
+    Object* matchIconParent = nullptr;
+    Object* summonRow = nullptr;
+    ui::Text* summonCount = nullptr;
+    Object* shieldRow = nullptr;
+    ui::Slider* shieldSlider = nullptr;
+    ui::Text* shieldFigure = nullptr;
+    Object* timerRow = nullptr;
+    ui::Slider* timeSlider = nullptr;
+    ui::Text* timeFigure = nullptr;
+    std::vector<Object*> matchIconObjList;  // of the open demands, in order
+
+    void ShowMatch(const std::vector<int>& demands, bool isOrder);
+    void RemoveDemand(int position);
+    void ShowSummons(int count);
+    void SetSummonsLeft(int count);
+    void ShowShield(int points);
+    void SetShieldLeft(int points);
+    void SetTimeLeft(float seconds, float limit);
+
+private:
+    void Open(const std::string& headingKey, const Object* content);
+    void MarkNextDemand();
+
+    bool isOrder_ = false;
+    int secondsShown_ = 0;
+};
+
+// Hidden.
+BossMissionPanel& BuildMissionPanel(Object& parent);
+// For a LineDemand: a group to dim, with an arrow named "Then" before its picture.
+Object& BuildDemandIcon(Object& row, int demand);
+
+}  // namespace gridhold
