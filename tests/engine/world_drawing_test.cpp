@@ -126,8 +126,8 @@ TEST_F(WorldDrawing, TheCameraKeepsItsWidthAndItsRaysComeBack) {
 
 TEST_F(WorldDrawing, AnEffectEndsByItselfOrWhenStoppedOrHidden) {
     auto& hit = SceneRoot().AddChild("Hit").Add<ParticleEffect>();
-    auto& comet = SceneRoot().AddChild("Comet").Add<ParticleEffect>("comet_0");
-    hit.effect = "hit_0";
+    auto& comet = SceneRoot().AddChild("Comet").Add<ParticleEffect>("line_shot_fire");
+    hit.effect = "hit_fire";
     hit.Play();
     host.RunFor(0.1);
     EXPECT_TRUE(hit.IsPlaying());
@@ -207,7 +207,7 @@ TEST_F(DrawnFrame, ShowsWhatHappenedInFramesThatWereNotDrawn) {
 
     creature.Get<Animator>()->Play("Die");
     Object& shot = SceneRoot().AddChild("Shot").SetPosition({0, 0, -20});
-    shot.Add<ParticleEffect>("comet_0");
+    shot.Add<ParticleEffect>("line_shot_fire");
     for (int frame = 0; frame < 60; ++frame) {
         shot.SetPosition(shot.Position() + kForward / 3.0f);
         host.RunFrame();

@@ -1,7 +1,7 @@
 // Plays an effect of resources/Effects at its object, on game time, following the object's place, turn and scale.
 // Hiding the object ends it at once.
 //
-//     object.Add<ParticleEffect>("hit_2");
+//     object.Add<ParticleEffect>("hit_wind");
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ public:
     explicit ParticleEffect(std::string name = "", Start when = Start::WhenShown)
         : effect(std::move(name)), start(when) {}
 
-    // Read by Play. Palette slots may be overridden: "hit:A=ffffff,B=62ccff".
+    // Read by Play. Palette slots may be overridden: "hit_fire:A=ffffff,B=62ccff".
     std::string effect;
     Start start;
 
