@@ -1,0 +1,25 @@
+// A block's information. The shape tilts under the finger and settles when it is let go.
+#pragma once
+
+#include "lobby/collection/unit_information.h"
+
+namespace gridhold {
+
+class BlockInformation final : public UnitInformation {
+public:
+    static float GetBlockPowerStat(const BlockStatusData& status);
+
+    static ui::Node Layout(BlockInformation& info);
+
+private:
+    void ShowDetails() override;
+    void BuildModel(Object& holder) override;
+    void Turn(Vec2 drag) override;
+    void EndTurn() override;
+    float GetPowerStat() const override { return GetBlockPowerStat(data.Block()->blockStatusData); }
+    void Celebrate() override;
+
+    ui::Image* skillImg = nullptr;
+};
+
+}  // namespace gridhold

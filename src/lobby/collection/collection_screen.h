@@ -1,0 +1,160 @@
+// What the block and monster screens have in common: the inventory, the deck groups and their editing, and two
+// sub-pages. A screen fills itself when it is first shown.
+//
+// Deck edits are saved when the screen hides, and sooner with any change that would leave the stored decks naming
+// something that is gone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/node.h"
+#include "lobby/collection/collectible.h"
+
+namespace gridhold {
+
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
+class CollectionSlot;
+class DataManager;
+class DeckGroup;
+class DeckSlot;
+class SortManager;
+class TapUI;
+class UnitInformation;
+struct CollectionLook;
+
+// Whoever has the player choose tiles. A tile flips its own frame before it reports.
+class SlotChooser {
+public:
+    virtual bool CanSelect() const = 0;
+    virtual void Select(CollectionSlot& slot) = 0;
+    virtual void Deselect(CollectionSlot& slot) = 0;
+
+protected:
+    ~SlotChooser() = default;
+};
+
+class CollectionScreen : public Component {
+public:
+    enum class UIState { Idle, Destroy, GradeUp };
+    enum Page : int { kDeckPage, kDrawPage };  // The second is where new ones come from: the summon or the hatch.
+
+    static constexpr const char* kAttInfoPopName = "Pop_AttInfo";
+
+    // ---- The inventory
+
+    bool HasRoomFor(int count) const;
+    // Null when nothing of that id has a tile.
+    CollectionSlot* FindSlot(std::string_view id) const;
+    // Takes it out of the grid, the game state and the stored collection. Saving the collection is the caller's.
+    void DestroyInventory(const std::string& id);
+    void UpdateInventoryCount();
+    void OnClickInventoryPlusButton();
+    // A tile that belongs to this screen but not to its list: for the popups that choose among copies.
+    CollectionSlot& MakeSlot(Collectible shown, Object& parent, int order = 0);
+    // Redraws its tile and its deck place after a change of the record.
+    void UpdateSlots(const Collectible& changed);
+
+    // ---- Choosing: until EndChoice, taps on tiles go to the chooser.
+
+    void BeginChoice(UIState purpose, SlotChooser& slotChooser);
+    void EndChoice();
+
+    // ---- Decks
+
+    // In any group, on screen or not.
+    bool IsInAnyDeck(std::string_view id);
+    void ClickGroupTab(int groupIndex);
+    void OnClickDeckGroupPlusButton();
+    // Null when the deck on screen does not hold it.
+    DeckSlot* FindUpdateDeckSlot(std::string_view id) const;
+    void OpenInformation(CollectionSlot& slot);
+    // A placement: lifts the tile whose information was opened last, puts it in a place, or gives up.
+    void BeginPlacement();
+    void ChangeDeckSlot(DeckSlot& place);
+    void CancelPlacement();
+
+    // ---- The frame
+
+    void TapClick(int n);
+    void OnClickInfoButton();
+    void CloseUI();
+
+    UIState uiState = UIState::Idle;
+    SlotChooser* chooser = nullptr;
+    std::vector<CollectionSlot*> slotList;
+    std::vector<DeckSlot*> deckSlotList;
+    Handle<CollectionSlot> choiceSlot;
+    int deckGroup = 1;
+    int tapIndex = kDeckPage;
+    bool isDeckChange = false;
+
+    UnitInformation* info = nullptr;
+    // By Page: holders between the banner and the tab bar.
+    std::vector<Object*> popArr;
+    ui::Button* destroyBtn = nullptr;
+    Object* closeButton = nullptr;
+    Object* deckRow = nullptr;
+    Object* changeSlotTrf = nullptr;
+
+protected:
+    // Where one kind keeps its numbers, and how they are saved.
+    struct Ledger {
+        std::vector<std::string>& decks;
+        int& groupCount;
+        int& capacity;
+        int& stageGroup;  // the group that the stages use
+        void (DataManager::*saveDecks)();
+        void (DataManager::*saveGroupCount)();
+        void (DataManager::*saveCapacity)();
+        const char* newGroupNotice;
+    };
+
+    virtual Ledger Records() const = 0;
+    virtual std::vector<Collectible> Owned() const = 0;
+    // Removes it from the game state and the stored collection.
+    virtual void Forget(const std::string& id) = 0;
+    virtual std::string NewDeck() const = 0;
+    virtual CollectionSlot& AddSlotComponent(Object& tile) const = 0;
+    // Whether the place may receive the one that is being placed.
+    virtual bool Accepts(const DeckSlot& place, const Collectible& chosen) const = 0;
+
+    // A tile at the end of the grid.
+    void AddSlot(Collectible shown);
+    // Writes the id into the deck string on screen, and shows the result.
+    void SetDeckPlace(int order, const std::string& id);
+    void SaveChangedDecks();
+
+    static ui::Node Layout(CollectionScreen& screen, const CollectionLook& look);
+
+private:
+    static ui::Node Banner(CollectionScreen& screen, const CollectionLook& look);
+    static ui::Node DeckPanel(CollectionScreen& screen, const CollectionLook& look);
+    static ui::Node Inventory(CollectionScreen& screen, const CollectionLook& look);
+    static ui::Node PlacementArea(CollectionScreen& screen, const CollectionLook& look);
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void AddDeckGroupUI();
+    void AddDeckGroup();
+    void ShowDeck();
+    void ExpandInventory();
+    void ShowPage(int n);
+
+    SortManager* sortMgr = nullptr;
+    TapUI* tapUI = nullptr;
+    std::vector<DeckGroup*> deckGroups;
+    Object* deckGroupTrf = nullptr;
+    Object* deckGroupPlusBtn = nullptr;
+    Object* inventory = nullptr;
+    Object* slotParent = nullptr;
+    Object* invenPlusBtn = nullptr;
+    ui::Text* inventroyCntTMP = nullptr;
+    Object* changeDeckPanel = nullptr;
+};
+
+}  // namespace gridhold

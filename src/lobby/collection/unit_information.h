@@ -1,0 +1,93 @@
+// The popup that shows one owned block or monster: its turning model, its main statistics and what can be done with
+// it. It also applies what the level-up, grade-up and evolution popups report, and saves it.
+//
+// It lies just below the lobby's windows. Those popups belong under its object, after its own window.
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/ui/node.h"
+#include "lobby/collection/collectible.h"
+
+namespace gridhold {
+
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+namespace theme {
+class GradeBadge;
+}
+
+class CollectionScreen;
+class ParticleEffect;
+class UI_StatusInfo;
+struct InformationLook;
+
+class UnitInformation : public Component {
+public:
+    // `inDeck`: in the deck on screen.
+    void OpenInfo(Collectible shown, bool inDeck);
+    void CloseInfo();
+
+    void OnClickUseButton();
+    void OnClickCloseButton();
+    void OnClickDetailStatusInfo();
+
+    void UpdataInfoByLevelUp(int curLevel, int curExp);
+    // One grade up; level and experience stay.
+    void UpdataInfoByGradeUp();
+
+    CollectionScreen* screen = nullptr;
+    Collectible data;
+    // Whatever was opened over this popup closes on it.
+    Signal<> OnClickClose;
+    ui::Button* levelUpOpenBtn = nullptr;
+    ui::Button* gradeUpOpenBtn = nullptr;
+
+protected:
+    // Writes what only one kind has.
+    virtual void ShowDetails() = 0;
+    // Builds the model under `holder`.
+    virtual void BuildModel(Object& holder) = 0;
+    virtual void Turn(Vec2 drag) = 0;
+    virtual void EndTurn() {}
+    virtual float GetPowerStat() const = 0;
+    // The model's answer to an improvement.
+    virtual void Celebrate() = 0;
+
+    // Every label, picture and control, and the tile and deck place.
+    void Refresh();
+    void ShowImprovement();
+    void ReplaceModel();
+
+    static ui::Node Layout(UnitInformation& info, const InformationLook& look);
+
+    bool isUse = false;
+    Object* modelTrf = nullptr;
+    ui::Text* nameText = nullptr;
+    ui::Button* useBtn = nullptr;
+
+private:
+    class TurnArea;
+
+    static ui::Node Showcase(UnitInformation& info, const InformationLook& look);
+    static ui::Node Statistics(UnitInformation& info);
+
+    ParticleEffect* upEffect = nullptr;
+    UI_StatusInfo* detailStatusInfo = nullptr;
+    ui::Button* detailBtn = nullptr;
+    ui::Image* backdrop = nullptr;
+    ui::Image* attIcon = nullptr;
+    theme::GradeBadge* gradeBadge = nullptr;
+    ui::Text* levelTMP = nullptr;
+    ui::Text* powerTMP = nullptr;
+    ui::Text* hpText = nullptr;
+    ui::Text* mpText = nullptr;
+    ui::Text* atkText = nullptr;
+    ui::Text* defText = nullptr;
+};
+
+}  // namespace gridhold
