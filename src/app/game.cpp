@@ -5,6 +5,7 @@
 #include "foundation/data/content.h"
 #include "foundation/flow/flow_scenes.h"
 #include "foundation/flow/scene_names.h"
+#include "lobby/lobby_scene.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/backend/local_backend.h"
 #include "platform/signin/local_sign_in.h"
@@ -34,7 +35,7 @@ Game::Game(ServiceClients clients, const Settings& settings)
 
     Scenes::Add(TitleScene());
     Scenes::Add(LoadingScene());
-    Scenes::Add({SceneName::kLobby, [](Object&) {}, {}});
+    Scenes::Add(LobbyScene());
 
     Scenes::Add({SceneName::kPuzzle, [](Object&) {}, {}});
 

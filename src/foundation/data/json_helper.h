@@ -51,6 +51,8 @@ inline std::string Read(const Json& json, std::string& value) {
 
 template <Record T>
 std::string Read(const Json& json, T& row);
+template <class T, size_t N>
+std::string Read(const Json& json, std::array<T, N>& list);
 
 template <class List>
 std::string ReadElements(const Json& json, List& list) {

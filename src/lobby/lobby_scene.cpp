@@ -1,0 +1,36 @@
+#include "lobby/lobby_scene.h"
+
+#include "engine/render/warm_up.h"
+#include "foundation/flow/scene_names.h"
+#include "foundation/services/iap_manager.h"
+#include "foundation/store/game_manager.h"
+#include "lobby/lobby_content.h"
+#include "lobby/shell/lobby_manager.h"
+#include "lobby/shell/lobby_ui_manager.h"
+#include "lobby/widgets/destroy_result.h"
+
+namespace gridhold {
+namespace {
+
+void BuildLobby(Object& root) {
+    root.AddChild("GameManager").Add<GameManager>();
+    root.AddChild("IAPManager").Add<IAPManager>();
+    LobbyManager& world = root.AddChild("Lobby").Add<LobbyManager>();
+
+    LobbyUIManager& lobby = ui::Build<LobbyUIManager>(root, LobbyUIManager::Layout);
+    lobby.lobbyManager = world;
+    lobby.popUpTemplates[DestroyResult::kName] = DestroyResultPopup;
+}
+
+std::vector<Action> PrepareLobby() {
+    const LobbyConfig& config = LobbyContent();
+    WarmUpList list{.models = {config.flyer}, .effects = {}, .map = config.map};
+    for (const Resident& resident : config.residents) list.models.push_back(resident.model);
+    return WarmUpJobs(list);
+}
+
+}  // namespace
+
+SceneDefinition LobbyScene() { return {SceneName::kLobby, BuildLobby, PrepareLobby}; }
+
+}  // namespace gridhold
