@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/sheets/sheet.h"
 #include "engine/host/engine.h"
 #include "engine/render/font.h"
 #include "foundation/data/content.h"
@@ -19,6 +20,9 @@ ServiceClients LocalServices(const Settings& settings) {
     auto ads = std::make_unique<LocalAdNetwork>();
     auto store = std::make_unique<LocalStore>(Application::DataFolder());
     auto signIn = std::make_unique<LocalSignIn>(*backend);
+    ads->presenting.Connect(std::bind_front(ShowAdSheet, std::ref(*ads)));
+    store->presenting.Connect(std::bind_front(ShowStoreSheet, std::ref(*store)));
+    signIn->presenting.Connect(std::bind_front(ShowSignInSheet, std::ref(*signIn)));
     return {std::move(backend), std::move(ads), std::move(store), std::move(signIn)};
 }
 

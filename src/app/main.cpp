@@ -19,9 +19,10 @@ Status Play(const LaunchFlags& flags) {
     const Result<Settings> settings = ReadSettings(flags.dataFolder);
     if (!settings) return settings.Error();
 
+    WindowOptions window{.title = "Gridhold", .icon = "app_icon", .size = flags.windowSize};
+    if (!settings->antialiasing) window.samples = 0;
     Result<std::unique_ptr<WindowHost>> host =
-        WindowHost::Open({.title = "Gridhold", .icon = "app_icon", .size = flags.windowSize},
-                         {.dataFolder = flags.dataFolder, .appVersion = GRIDHOLD_VERSION}, flags.seed);
+        WindowHost::Open(window, {.dataFolder = flags.dataFolder, .appVersion = GRIDHOLD_VERSION}, flags.seed);
     if (!host) return host.Error();
 
     const Game game(LocalServices(*settings), *settings);

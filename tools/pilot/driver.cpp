@@ -7,6 +7,7 @@
 #include "engine/ui/inspect.h"
 #include "pilot/driver_run.h"
 #include "pilot/faulty_backend.h"
+#include "pilot/faulty_services.h"
 
 namespace gridhold {
 namespace {
@@ -21,6 +22,12 @@ Device DeviceFor(const PlayOptions& options) {
             .screenSize = options.screenSize};
 }
 
+template <class Faulty, class Client>
+Faulty* Wrap(std::unique_ptr<Client>& client) {
+    client = std::make_unique<Faulty>(std::move(client));
+    return static_cast<Faulty*>(client.get());
+}
+
 auto Containing(std::string_view text) {
     return [text](const std::string& line) { return line.find(text) != std::string::npos; };
 }
@@ -30,9 +37,10 @@ auto Containing(std::string_view text) {
 Driver::Run::Run(const PlayOptions& options, const Settings& settings, UtcTime start)
     : host(DeviceFor(options), options.seed, start) {
     ServiceClients services = LocalServices(settings);
-    auto faulty = std::make_unique<FaultyBackend>(std::move(services.backend));
-    backend = faulty.get();
-    services.backend = std::move(faulty);
+    backend = Wrap<FaultyBackend>(services.backend);
+    ads = Wrap<FaultyAds>(services.ads);
+    store = Wrap<FaultyStore>(services.store);
+    signIn = Wrap<FaultySignIn>(services.signIn);
     game.emplace(std::move(services), settings);
 }
 
@@ -139,6 +147,12 @@ bool Driver::TakeFault(std::string_view text) { return std::erase_if(faults_, Co
 bool Driver::Logged(std::string_view text) const { return std::ranges::any_of(log_, Containing(text)); }
 
 FaultyBackend& Driver::Backend() { return *run_->backend; }
+
+FaultyAds& Driver::Ads() { return *run_->ads; }
+
+FaultyStore& Driver::Store() { return *run_->store; }
+
+FaultySignIn& Driver::SignIn() { return *run_->signIn; }
 
 HeadlessHost& Driver::Host() { return run_->host; }
 

@@ -23,7 +23,10 @@
 
 namespace gridhold {
 
+class FaultyAds;
 class FaultyBackend;
+class FaultySignIn;
+class FaultyStore;
 class HeadlessHost;
 class Object;
 
@@ -106,6 +109,9 @@ public:
     // ---- Behind the scenes
     const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
     FaultyBackend& Backend();
+    FaultyAds& Ads();
+    FaultyStore& Store();
+    FaultySignIn& SignIn();
     HeadlessHost& Host();
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 

@@ -20,6 +20,9 @@ struct Driver::Run {
 
     HeadlessHost host;
     FaultyBackend* backend = nullptr;
+    FaultyAds* ads = nullptr;
+    FaultyStore* store = nullptr;
+    FaultySignIn* signIn = nullptr;
     std::optional<Game> game;
 };
 

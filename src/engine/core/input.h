@@ -1,6 +1,7 @@
 // What the player did since the last frame. Touch and mouse are one pointer, in screen pixels from the lower left.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -33,6 +34,8 @@ public:
     static float Wheel() { return Get().frame_.wheel; }
     // The phone's back key, or Escape.
     static bool BackPressed() { return Get().frame_.back; }
+    // The same, and nobody else hears of this press.
+    static bool TakeBack() { return std::exchange(Get().frame_.back, false); }
 
     void BeginFrame(InputFrame frame);
 
