@@ -128,7 +128,10 @@ void Layout::PlaceInGrid(const Box2& area) {
     const Vec2 topLeft = area.min + (area.Size() - extent) * justify_ + Vec2(0, extent.y);
     for (int i = 0; i < count; ++i) {
         const Member& member = members_[static_cast<std::size_t>(i)];
-        const Vec2 center = topLeft + Vec2(1, -1) * (Vec2(i % columns_, i / columns_) * (cell_ + gap_) + cell_ * 0.5f);
+        const int freeCells = std::max(0, (i / columns_ + 1) * columns_ - count);
+        const float indent = justify_ == kCenter ? static_cast<float>(freeCells) / 2 : 0;
+        const Vec2 place = Vec2(i % columns_, i / columns_) + Vec2(indent, 0);
+        const Vec2 center = topLeft + Vec2(1, -1) * (place * (cell_ + gap_) + cell_ * 0.5f);
         member.rect->SetAnchoredPosition(center - member.rect->RestingCenter(member.size, area));
     }
 }

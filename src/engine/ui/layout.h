@@ -21,7 +21,7 @@ class Layout : public Component {
 public:
     // A row (kX), left to right, or a column (kY), top to bottom.
     Layout(Axis axis, float gap);
-    // A grid, filled row by row from the top. A row that is short starts at the left.
+    // A grid, filled row by row from the top. A short row starts at the left, unless the grid is justified to kCenter.
     Layout(int columns, Vec2 cell, Vec2 gap);
 
     Axis Direction() const { return axis_; }

@@ -19,7 +19,7 @@ constexpr float kStripShare = 0.22f;
 std::string ShapeDrawing(const ShapeBlockResource& shape, const std::string& tile) {
     constexpr float kPitch = 98;
     constexpr float kLip = 20;
-    constexpr float kSmallestSide = 3 * kPitch + kLip;
+    constexpr float kSmallestSide = 2.75f * kPitch + kLip;
     const Vec2 extent = Vec2(shape.cols, shape.rows) * kPitch + Vec2(2, kLip);
     const float side = std::max({extent.x, extent.y, kSmallestSide});
     const Vec2 corner = (side - extent) * 0.5f;

@@ -102,6 +102,13 @@ ui::Node ItemTile(ItemData data, float size) {
     });
 }
 
+ui::Node RewardList(Object*& grid) {
+    return ui::Column(0, theme::Showcase().Floating(),
+                      ui::Grid(4, Vec2(theme::kItemTileSize), {16, 20}).Justify(ui::kCenter).Ref(grid))
+        .Padding(0, 90, 0, 90)
+        .StretchX();
+}
+
 ItemSlot& AddItemSlot(Object& parent, ItemData data, float size) {
     return *ui::Build(parent, ItemTile(data, size)).Get<ItemSlot>();
 }

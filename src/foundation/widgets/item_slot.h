@@ -36,6 +36,8 @@ theme::Tone ItemTone(int itemID);
 
 // Ref finds the ItemSlot.
 ui::Node ItemTile(ItemData data, float size = theme::kItemTileSize);
+// A showcase that grows with the tiles added to `grid`.
+ui::Node RewardList(Object*& grid);
 ItemSlot& AddItemSlot(Object& parent, ItemData data, float size = theme::kItemTileSize);
 
 }  // namespace gridhold

@@ -8,6 +8,11 @@
 #include "foundation/widgets/labels.h"
 
 namespace gridhold::theme {
+namespace {
+
+constexpr const char* kTrayPicture = "well:241c5e,352c84";
+
+}  // namespace
 
 ui::Node Icon(std::string picture, float size) {
     return ui::Picture(std::move(picture)).Size(size).Step([](Object& object) {
@@ -23,7 +28,15 @@ ui::Node Panel(Tone tone) { return ui::Picture(Painted("panel", tone)).Stretch()
 
 ui::Node Well() { return ui::Picture("well").Stretch(); }
 
-ui::Node Tray() { return ui::Picture("well:241c5e,352c84").Stretch(); }
+ui::Node Tray() { return ui::Picture(kTrayPicture).Stretch(); }
+
+ui::Node TrayColumn(float gap) { return ui::Column(gap).Background(kTrayPicture).StretchX(); }
+
+ui::Node Showcase() {
+    return ui::Picture("showcase")
+        .Stretch()
+        .Add(ui::Box(Rays(840, kWhite.WithAlpha(0.4f)), Sparkles({700, 300})).Stretch(5).Clip());
+}
 
 ui::Node Divider() { return Icon("divider", 8).StretchX().Tint(kQuietText.WithAlpha(0.45f)); }
 

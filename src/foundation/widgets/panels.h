@@ -21,6 +21,10 @@ ui::Node Panel(Tone tone = kPanel);
 // Sunk and dark: for figures, and in the lighter `Tray` for cards and lists.
 ui::Node Well();
 ui::Node Tray();
+// A column on a tray's ground that is as high as its children.
+ui::Node TrayColumn(float gap);
+// A glowing tray with turning rays: the place for a prize.
+ui::Node Showcase();
 ui::Node Divider();
 
 // A strip of sky and meadow, kBannerHeight high, with a heading at its left and room at its right for a picture.

@@ -62,8 +62,8 @@ ui::Node LobbyUIManager::TopBar(LobbyUIManager& lobby) {
     const Action gemShop = Bind(lobby, &LobbyUIManager::OpenGemShop);
     return ui::Box(
                Panel(kDeepPanel).Stretch(-50, -50, -50, 0),
-               Bar(kAdd, {116, 38}).Anchor(ui::kLeft).At(70, -4).Ref(lobby.userExpSlider),
-               Icon("icon_star:line=5", 100)
+               Bar(kAdd, {112, 38}).Anchor(ui::kLeft).At(80, -4).Ref(lobby.userExpSlider),
+               Icon("icon_star:line=5", 96)
                    .Anchor(ui::kLeft)
                    .At(8, 4)
                    .Add(ui::Label("", kBodySize).Name("Level").Size(66, 50).NoWrap().At(0, -5).Ref(lobby.userLevelTMP)),

@@ -16,6 +16,7 @@ namespace gridhold {
 namespace {
 
 constexpr float kLapSeconds = 20;
+constexpr float kFlyerScale = 0.75f;
 
 // Walks from stop to stop, and at each turns to the camera for a while.
 class Stroller : public Component {
@@ -92,7 +93,7 @@ void BuildLobbyMap(Object& map) {
 void LobbyManager::OnCreate() {
     lobbyMap = &Owner().AddChild("LobbyMap", BuildLobbyMap);
     flyTrf = &lobbyMap->AddChild("Flyer");
-    AddCreature(flyTrf->AddChild("Body"), LobbyContent().flyer).blobShadow = false;
+    AddCreature(flyTrf->AddChild("Body").SetLocalScale(kFlyerScale), LobbyContent().flyer).blobShadow = false;
     for (const auto& [x, y, z] : LobbyContent().flyWayPoints) flyWayPoints.emplace_back(x, y, z);
 }
 

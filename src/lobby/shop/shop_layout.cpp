@@ -45,7 +45,7 @@ ui::Node OfferLayout(ShopItem& offer) {
     const Item& item = *Content().itemConfig.GetItemData(offer.itemID);
     const bool currency = ItemId::IsCurrency(offer.itemID);
     const std::string amount = GroupedText(offer.itemValue);
-    const Tone tone = offer.itemID == ItemId::kEnergy ? kAction : ItemTone(offer.itemID);
+    const Tone tone = offer.itemID == ItemId::kGold ? kAction : currency ? kPlain : ItemTone(offer.itemID);
     const ui::Node price = ui::Row(kSmallGap, Icon(Content().itemConfig.GetItemData(offer.Currency())->itemIcon, 44),
                                    ui::Label(GroupedText(offer.price), kValueSize + 2));
 
@@ -83,18 +83,17 @@ ui::Node ShopTab(ShopUIHandler& shop, int tab) {
 
 ui::Node Storefront() {
     return Banner("tab_shop", "shop_greeting")
-        .Add(FloorShadow(460).At(250, -134), Icon("stall_back", 0).Size(400, 290).At(240, -6),
-             Icon("portrait:fox2", 220).At(240, -4).With<Bob>(4.0f, 2.0f),
-             Icon("stall_front", 0).Size(400, 290).At(240, -6), Sparkles({420, 200}, 3).At(240, -40));
+        .Add(FloorShadow(460).At(212, -134), Icon("stall_back", 0).Size(400, 290).At(212, -6),
+             Icon("portrait:fox1", 220).At(212, -4).With<Bob>(4.0f, 2.0f),
+             Icon("stall_front", 0).Size(400, 290).At(212, -6), Sparkles({420, 200}, 3).At(212, -40));
 }
 
 }  // namespace
 
 ui::Node ShopUIHandler::BuyPanel(ShopUIHandler& shop) {
-    const ui::Node showcase = Tray().Height(420).Add(
-        ui::Box(Rays(820, kGlow.WithAlpha(0.6f)), Sparkles({560, 320})).Stretch(4).Clip(), FloorShadow(260).At(0, -120),
-        Icon("icon_gem", 270).At(0, 30).With<Bob>(8.0f, 2.4f).Ref(shop.itemImg),
-        Tag(ui::Label("", kHeadingSize).Name("Count").Ref(shop.itemCountTMP), kMagic).Anchor(ui::kBottom).At(0, 18));
+    const ui::Node showcase = Showcase().Height(420).Add(
+        FloorShadow(260).At(0, -120), Icon("icon_gem", 270).At(0, 30).With<Bob>(8.0f, 2.4f).Ref(shop.itemImg),
+        Tag(ui::Label("", kHeadingSize).Name("Count").Ref(shop.itemCountTMP), kPrimary).Anchor(ui::kBottom).At(0, 18));
     const ui::Node buy = PriceButton("shop_buy", ItemId::kGem, 0, kAdd, Bind(shop, &ShopUIHandler::OnClickBuyButton))
                              .Width(420)
                              .Ref(shop.cost);

@@ -49,7 +49,7 @@ void AdventureUIHandler::UpdateStageInfo() {
     titleBg->SetPicture(uIConfig.mapTitleBg[row.mapAtt]);
     mapImage->SetPicture((locked ? uIConfig.mapLockSprite : uIConfig.mapSprite)[row.mapAtt]);
     mapImage->SetColor(locked ? kLockedTint : kWhite);
-    mapGlow->SetColor(Mix(theme::kAttributeTones[row.mapAtt].Light(), kWhite, 0.6f).WithAlpha(locked ? 0.15f : 0.7f));
+    mapGlow->SetColor(Mix(theme::kAttributeTones[row.mapAtt].Light(), kWhite, 0.75f).WithAlpha(locked ? 0.15f : 0.6f));
     theme::SetPhrase(*mapTitle, [stage = currentStage, name = row.mapNameID] {
         return fmt::format("{}. {}", stage, LanguageManager::GetString(name));
     });

@@ -24,7 +24,7 @@ public:
     void CloseMonsterUI();
 
 private:
-    static constexpr float kPreviewSize = 132;
+    static constexpr float kPreviewSize = 180;
 
     void OnCreate() override;
     int LastBrowsableStage() const;

@@ -17,7 +17,7 @@ constexpr float kBoxSize = 210;
 
 ui::Node BoxLayout(WaveRewardBox& box, float phase) {
     using namespace theme;
-    return Tappable(ui::Box(Rays(380).At(0, 20), Icon("pedestal", 250).Height(130).At(0, -118),
+    return Tappable(ui::Box(Glow(380, kWhite).At(0, 20), Icon("pedestal", 250).Height(130).At(0, -118),
                             Icon(kBoxSprites[0], kBoxSize).Ref(box.boxImage),
                             Icon("icon_question:line=5", 76).Tint(kCreamText).At(0, 170).With<Bob>(10.0f, 1.4f, phase),
                             ui::Row(kSmallGap).At(0, 220).Ref(box.rewardListObj))
@@ -75,7 +75,7 @@ void StageBoxRewardHandler::StopAndClose() {
 ui::Node StageBoxWindow() {
     using namespace theme;
     return ui::Widget<StageBoxRewardHandler>([](StageBoxRewardHandler& boxes) -> ui::Node {
-        ui::Node row = ui::Row(kSmallGap).Stretch().Clip();
+        ui::Node row = ui::Row(kSmallGap).Stretch();
         for (int i = 0; i < CONSTANTS::maxWaveBoxCount; ++i) {
             const float phase = static_cast<float>(i) / CONSTANTS::maxWaveBoxCount;
             row.Add(ui::Widget<WaveRewardBox>([phase](WaveRewardBox& box) { return BoxLayout(box, phase); })
@@ -86,7 +86,7 @@ ui::Node StageBoxWindow() {
                                     .onClose = Bind(boxes, &StageBoxRewardHandler::StopAndClose),
                                     .width = 960,
                                     .tone = kMagic};
-        return Window(options, ui::Column(kGap, Tray().Height(500).Add(row),
+        return Window(options, ui::Column(kGap, Showcase().Height(500).Add(row),
                                           Caption("stage_box_hint", kValueSize).StretchX().Height(96)))
             .Name("Boxes");
     });

@@ -49,15 +49,9 @@ void DestroyResult::RewardSlotAnimation(ui::Rect& slotRect) {
 ui::Node DestroyResultPopup() {
     using namespace theme;
     return ui::Widget<DestroyResult>([](DestroyResult& result) {
-        const ui::Node rewards =
-            ui::Column(0, ui::Box(Rays(760, kGlow.WithAlpha(0.55f)), Sparkles({720, 360})).Floating().Clip(),
-                       ui::Grid(4, Vec2(kItemTileSize), {16, 20}).Justify(ui::kCenter).StretchX().Ref(result.itemGrid))
-                .Background("well:241c5e,352c84")
-                .Padding(0, 80, 0, 80)
-                .StretchX();
-        return Window(
-            {.title = "destroy_rewards"},
-            ui::Column(36, rewards, Button("ok", kPrimary, Bind(result, &DestroyResult::CloseDestroyResult))));
+        return Window({.title = "destroy_rewards"},
+                      ui::Column(36, RewardList(result.itemGrid),
+                                 Button("ok", kPrimary, Bind(result, &DestroyResult::CloseDestroyResult))));
     });
 }
 

@@ -43,7 +43,7 @@ ui::Node StampCard() {
             grid.Add(slot);
         }
     }
-    return ui::Column(22, grid, lastDay).Padding(0, 30, 0, 34).Background("well:241c5e,352c84").StretchX();
+    return TrayColumn(22).Add(grid, lastDay).Padding(0, 30, 0, 34);
 }
 
 ui::Node CheckIn(DailyUIHandler& daily) {

@@ -54,7 +54,7 @@ ui::Node QuestTab(QuestUIHandler& quests, const QuestPage& page, int index) {
 
 ui::Node QuestLayout(QuestUIHandler& quests) {
     ui::Node tabs = ui::Row(0).Background("well").StretchX().Height(100);
-    ui::Node tray = ui::Column(0).Background("well:241c5e,352c84").Padding(20, 24, 20, 28).StretchX();
+    ui::Node tray = TrayColumn(0).Padding(20, 24, 20, 28);
     int index = 0;
     for (const QuestPage& page : LobbyContent().questPages) {
         tabs.Add(QuestTab(quests, page, index++));

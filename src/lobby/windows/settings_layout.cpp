@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kControlWidth = 430;
 
-ui::Node Section() { return ui::Column(kSmallGap).Background("well:241c5e,352c84").Padding(28, 24, 34, 26).StretchX(); }
+ui::Node Section() { return TrayColumn(kSmallGap).Padding(28, 24, 34, 26); }
 
 ui::Node SettingRow(const char* icon, const char* key, ui::Node control) {
     return ui::Row(20, Icon(icon, 68), Caption(key).Stretch().NoWrap().Align(ui::kLeft), control)
