@@ -19,10 +19,15 @@ Vec2 FittingSize() {
     return kPhoneSize * std::min(1.0f, kMostOfDesktop * static_cast<float>(desktop.h) / kPhoneSize.y);
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 // With no display the library falls back on a driver that shows nothing, and the game would seem to hang.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !IsSet("SDL_VIDEODRIVER");
 }
 
 }  // namespace
@@ -34,6 +39,8 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Merely trying Wayland where there is none prints a complaint of its own.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("There is no display to open a window on: {}", SDL_GetError());
     if (FellBackToNoDisplay()) return Fail("There is no display to open a window on");
 
@@ -117,8 +124,7 @@ void DesktopWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
 std::string DesktopWindow::SystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) {
-        const char* value = SDL_getenv(variable);
-        if (value && *value) return std::string(value).substr(0, 2);
+        if (IsSet(variable)) return std::string(SDL_getenv(variable)).substr(0, 2);
     }
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     return locales && locales->language ? locales->language : "en";

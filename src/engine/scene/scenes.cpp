@@ -49,6 +49,7 @@ void Scenes::Advance() {
     active_ = loading_->scene;
     loading_.reset();
     const SceneDefinition& scene = buildList_[active_];
+    Log::Info("Scene {}", scene.name);
     World::Get().ReplaceScene(scene.name, scene.build);
     loaded.Emit(scene.name);
     World::Get().RunStarts();
