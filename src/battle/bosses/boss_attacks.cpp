@@ -1,5 +1,6 @@
 // What every boss can do in a turn: its pools, volleys, summons and side walk.
 #include "battle/bosses/attacks/monster_projectile.h"
+#include "battle/bosses/attacks/telegraph.h"
 #include "battle/bosses/boss_enemy.h"
 #include "battle/effects/effect_manager.h"
 #include "battle/enemy_manager.h"
@@ -25,6 +26,32 @@ constexpr int kMostSummonDepth = 9;
 
 }  // namespace
 
+int BossEnemy::OwnAttribute() const { return mon->monStatData.attNum; }
+
+float BossEnemy::AttackDamage() const { return enemyAtkHandler->CalculateAttackDamage(); }
+
+void BossEnemy::PlaySkill(int number) {
+    mon->anim->SetInteger(Anim::kSkillAttack, number);
+    mon->anim->SetTrigger(Anim::kSkillTrigger);
+}
+
+void BossEnemy::EndSkill() { mon->anim->SetInteger(Anim::kSkillAttack, -1); }
+
+const BaseBossPowerPatternData* BossEnemy::PowerEntry(int entry) const {
+    if (entry >= std::ssize(baseBossPowerPatternData)) return nullptr;
+    const BaseBossPowerPatternData& power = baseBossPowerPatternData[entry];
+    return static_cast<int>(bossDiffLevel) >= power.diffLevel ? &power : nullptr;
+}
+
+// The row is that of the entry's own difficulty, not the boss's.
+std::optional<BossSummonPatternData> BossEnemy::LoadPowerSummon(int entry) const {
+    const BaseBossPowerPatternData* power = PowerEntry(entry);
+    if (!power) return std::nullopt;
+    const auto* row = DataManager::Instance()->dataTable.GetBaseBossSummonData(power->id, power->diffLevel);
+    if (!row) return std::nullopt;
+    return BossSummonPatternData::ConvertSummonPattern(*row, gradeNum);
+}
+
 // ---- Pools
 
 std::optional<ProjectilePattern> BossEnemy::LoadProjectilePattern(const std::string& id) {
@@ -37,7 +64,7 @@ std::optional<ProjectilePattern> BossEnemy::LoadProjectilePattern(const std::str
 
 void BossEnemy::CreateBossProjectileSample(const ProjectilePattern& pattern) {
     bossPoolSampleDic.try_emplace(pattern.patternID, [this, id = pattern.effectID]() -> Object& {
-        return EffectManager::Instance()->MakeMonsterProjectileByID(id, mon->monStatData.attNum, PoolParent()).Owner();
+        return EffectManager::Instance()->MakeMonsterProjectileByID(id, OwnAttribute(), PoolParent()).Owner();
     });
 }
 
@@ -74,7 +101,7 @@ void BossEnemy::ReturnBossEffect(const std::string& id, Object& pooledObj) {
 
 MonsterProjectile& BossEnemy::GetBossProjectileObject(const Object& iPos, const ProjectilePattern& pattern) {
     Object& object = TakePooled(pattern.patternID, [&](Object& made) {
-        made.Get<MonsterProjectile>()->SetMonsterProjectile(pattern, mon->monStatData.attNum, false,
+        made.Get<MonsterProjectile>()->SetMonsterProjectile(pattern, OwnAttribute(), false,
                                                             Bind(*this, &BossEnemy::ReturnBossEffect));
     });
     object.SetPosition(iPos.Position()).SetRotation(Owner().Rotation()).SetActive(true);
@@ -85,11 +112,13 @@ MonsterProjectile& BossEnemy::GetBossProjectileObject(const Object& iPos, const 
 
 void BossEnemy::BossNonTargetProjectilePattern(const ProjectilePattern& pattern) {
     for (int left = pattern.DrawCount(); left > 0; --left) NonTargetProjectileAttack(*attackPos, pattern);
-    PlaySound(ShotSound(mon->monStatData.attNum));
+    PlaySound(ShotSound(OwnAttribute()));
 }
 
 void BossEnemy::NonTargetProjectileAttack(const Object& iPos, const ProjectilePattern& pattern) {
-    GetBossProjectileObject(iPos, pattern).ShootMonsterProjectile(enemyAtkHandler->CalculateAttackDamage());
+    MonsterProjectile& shot = GetBossProjectileObject(iPos, pattern);
+    shot.ShootMonsterProjectile(AttackDamage());
+    telegraph->MarkImpact(shot);
 }
 
 void BossEnemy::BossTargetProjectilePattern(const ProjectilePattern& pattern) {
@@ -99,19 +128,20 @@ void BossEnemy::BossTargetProjectilePattern(const ProjectilePattern& pattern) {
 void BossEnemy::BossTargetingAttackTemplate(const ProjectilePattern& pattern) {
     MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, pattern);
     shot.LookAtTarget(FindBlockTargetPosition());
-    shot.ShootMonsterProjectile(enemyAtkHandler->CalculateAttackDamage());
-    PlaySound(ShotSound(mon->monStatData.attNum));
+    shot.ShootMonsterProjectile(AttackDamage());
+    telegraph->MarkImpact(shot);
+    PlaySound(ShotSound(OwnAttribute()));
 }
 
 void BossEnemy::ProjectileAttackToUser(const ProjectilePattern& pattern) {
     mon->anim->SetTrigger(Anim::kProjectile);
     const Vec3 player = PlayerManager::Instance()->userColTrf->Position();
     MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, pattern);
-    shot.damage = enemyAtkHandler->CalculateAttackDamage();
+    shot.damage = AttackDamage();
     shot.StartMove();
     shot.LookAtTarget(player);
     tween::Move(shot.Owner(), player, kShotAtPlayerSeconds).SetEase(Ease::OutQuart);
-    PlaySound(ShotSound(mon->monStatData.attNum));
+    PlaySound(ShotSound(OwnAttribute()));
 }
 
 // ---- Summons and moves
@@ -126,8 +156,13 @@ Routine BossEnemy::UnderlingMonsterSummonPattern(BossSummonPatternData summonDat
     }
 }
 
-std::vector<int> BossEnemy::MakeRandomBoardCell(int needCnt) {
-    return Utils::CreateUnDuplicateRandomIndex(needCnt, static_cast<int>(GamePlay::Instance()->boardGrid.size()));
+std::vector<BoardCell*> BossEnemy::MakeRandomBoardCell(int needCnt) {
+    const std::vector<BoardCell*>& grid = GamePlay::Instance()->boardGrid;
+    std::vector<BoardCell*> cells;
+    for (const int place : Utils::CreateUnDuplicateRandomIndex(needCnt, static_cast<int>(grid.size()))) {
+        cells.push_back(grid[place]);
+    }
+    return cells;
 }
 
 void BossEnemy::BossMoveHorizontal(float moveValue, float moveTime) {
@@ -135,7 +170,7 @@ void BossEnemy::BossMoveHorizontal(float moveValue, float moveTime) {
     Owner().SetRotation(Euler(0, moveValue >= Owner().LocalPosition().x ? 90 : -90, 0));
     tween::LocalMoveX(Owner(), moveValue, moveTime).OnComplete([this] {
         mon->PlayWalkAnim(false);
-        Owner().SetRotation(Euler(0, 180, 0));
+        FaceBoard();
     });
 }
 

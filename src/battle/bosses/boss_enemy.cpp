@@ -1,5 +1,6 @@
 #include "battle/bosses/boss_enemy.h"
 
+#include "battle/bosses/attacks/telegraph.h"
 #include "battle/bosses/boss_mission_manager.h"
 #include "battle/effects/effect_manager.h"
 #include "battle/enemy_manager.h"
@@ -40,6 +41,7 @@ void BossEnemy::SetEnemy(int newLevel, int index, const std::string& monObj) {
     enemyAtkHandler->SetAttackStatus(*mon, level);
     enemyAtkHandler->SetEnemyComponet(*this);
     poolParent_ = &EffectManager::Instance()->effectParent->AddChild(Owner().name + " pools");
+    telegraph = &PoolParent().AddChild("Telegraph").Add<Telegraph>();
     LoadPatternData();
     ObjectPoolManager::CreatePoolQueue(bossPoolDic, bossPoolSampleDic);
 }
@@ -146,6 +148,7 @@ void BossEnemy::Die() {
     isPattern = false;
     PuzzleUIManager::Instance()->bossHpSlider->Owner().SetActive(false);
     runeRing->Stop();
+    telegraph->Owner().DestroyChildren();
     mon->anim->speed = kDeathAnimationSpeed;
     Enemy::Die();
 

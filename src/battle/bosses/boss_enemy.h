@@ -23,9 +23,11 @@
 
 namespace gridhold {
 
+class BoardCell;
 class BossMissionManager;
 class MonsterProjectile;
 class ParticleEffect;
+class Telegraph;
 
 class BossEnemy : public Enemy {
 public:
@@ -40,7 +42,8 @@ public:
     bool isPattern = false;                 // the entrance or a turn is under way, and a mission must wait
     BossMissionManager* bossMissionMgr = nullptr;
     ParticleEffect* runeRing = nullptr;
-    Object* attackPos = nullptr;        // where untargeted volleys leave from
+    Object* attackPos = nullptr;  // where untargeted volleys leave from
+    Telegraph* telegraph = nullptr;
     std::vector<int> bossEffectIDList;  // its own effects in the monster configuration
 
     BaseBossPatternData baseBossPatternData;
@@ -64,10 +67,28 @@ protected:
 
     // An override calls this first, and then converts its own rows and makes their samples.
     virtual void LoadPatternData();
-    virtual void SetBossNormalPattern() = 0;
-    virtual void SetBossPowerPattern() = 0;
-    virtual void FailBossMissionPattern() = 0;
+    virtual void SetBossNormalPattern() {}
+    virtual void SetBossPowerPattern() {}
+    virtual void FailBossMissionPattern() {}
     virtual Routine StartBossNormalPattern();
+
+    // ---- What its script is written with
+
+    static constexpr float kWalkInDistance = 12;
+    static constexpr float kWalkInTime = 2;
+    static constexpr float kBoardYaw = 180;
+
+    int OwnAttribute() const;
+    // With a fresh critical roll.
+    float AttackDamage() const;
+    bool IsAboveEasy() const { return bossDiffLevel > BossDifficultyLevel::Easy; }
+    // Or `yaw` degrees to one side of it.
+    void FaceBoard(float yaw = 0) { Owner().SetRotation(Euler(0, kBoardYaw + yaw, 0)); }
+    void PlaySkill(int number);
+    void EndSkill();
+    // Null when the row has no such entry, or the entry is above this boss's difficulty.
+    const BaseBossPowerPatternData* PowerEntry(int entry) const;
+    std::optional<BossSummonPatternData> LoadPowerSummon(int entry) const;
 
     // ---- Turns
 
@@ -105,8 +126,8 @@ protected:
     void BossTargetingAttackTemplate(const ProjectilePattern& pattern);
     void ProjectileAttackToUser(const ProjectilePattern& pattern);
     Routine UnderlingMonsterSummonPattern(BossSummonPatternData summonData);
-    // Distinct positions in the board's grid.
-    static std::vector<int> MakeRandomBoardCell(int needCnt);
+    // Distinct cells.
+    static std::vector<BoardCell*> MakeRandomBoardCell(int needCnt);
 
     void BossMoveHorizontal(float moveValue, float moveTime);
     // To a random column. Gives the time that the caller should wait.

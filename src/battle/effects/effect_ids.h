@@ -18,6 +18,9 @@ constexpr int MonsterHit(int att) { return att + 200; }
 // A boss's shot with an id above this has a look of its own: the effect named, and "<that name>_blast" for its burst.
 inline constexpr int kLastPlainBossShot = 1000;
 inline constexpr int kWaterTornado = 3001;
+inline constexpr int kFireBreath = 3002;
+inline constexpr int kGust = 3003;
+inline constexpr int kPhantomGrip = 3004;
 }  // namespace EffectId
 
 // "missile" and Water give "missile_water", an effect of resources/Effects.

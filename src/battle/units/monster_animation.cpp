@@ -17,15 +17,15 @@ void AddStance(AnimatorController& rules, const std::string& state, std::string_
     rules.AddLoop(state, seconds).From(kIdle, state, {When(flag, 1)}).From(state, kIdle, {When(flag, 0)});
 }
 
-void AddSkill(AnimatorController& rules, int number, float seconds) {
+void AddSkill(AnimatorController& rules, int number, SkillClip clip) {
     const std::string state = "Skill" + std::to_string(number);
     const std::string skill(Anim::kSkillAttack);
-    rules.AddClip(state, seconds, kIdle)
+    (clip.loops ? rules.AddLoop(state, clip.seconds) : rules.AddClip(state, clip.seconds, kIdle))
         .FromAny(state, {WhenTriggered(std::string(Anim::kSkillTrigger)), When(skill, number)})
         .From(state, kIdle, {When(skill, -1)});
 }
 
-AnimatorController MakeRules() {
+AnimatorController MakeRules(const SkillClips& skills) {
     AnimatorController rules;
     rules.AddLoop(kIdle, 1.3f);
     const std::string die(Anim::kDie);
@@ -35,8 +35,8 @@ AnimatorController MakeRules() {
     AddAction(rules, Anim::kProjectile, 1.0f);
     AddAction(rules, Anim::kSummon, 1.4f);
     AddAction(rules, Anim::kTakeDamage, 1.0f);
-    AddSkill(rules, 1, 1.2f);
-    AddSkill(rules, 2, 1.5f);
+    AddSkill(rules, 1, skills.first);
+    AddSkill(rules, 2, skills.second);
 
     AddStance(rules, "Hide", Anim::kIsHide, 1.2f);
     AddStance(rules, "Walk", Anim::kIsWalk, 0.7f);
@@ -49,8 +49,12 @@ AnimatorController MakeRules() {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> MonsterAnimations() {
-    static const auto rules = std::make_shared<const AnimatorController>(MakeRules());
+    static const auto rules = MonsterAnimations(SkillClips{});
     return rules;
+}
+
+std::shared_ptr<const AnimatorController> MonsterAnimations(const SkillClips& skills) {
+    return std::make_shared<const AnimatorController>(MakeRules(skills));
 }
 
 }  // namespace gridhold

@@ -25,6 +25,18 @@ inline constexpr std::string_view kIsHide = "isHide";
 inline constexpr std::string_view kIsDetect = "isDetect";
 }  // namespace Anim
 
+struct SkillClip {
+    float seconds = 1;
+    bool loops = false;  // until it is cut short
+};
+
+struct SkillClips {
+    SkillClip first{};
+    SkillClip second{};
+};
+
 std::shared_ptr<const AnimatorController> MonsterAnimations();
+// For a boss, whose skills last as long as its attacks.
+std::shared_ptr<const AnimatorController> MonsterAnimations(const SkillClips& skills);
 
 }  // namespace gridhold

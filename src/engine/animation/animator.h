@@ -94,6 +94,10 @@ public:
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
     int GetInteger(std::string_view name) const;
 
+    void SetController(std::shared_ptr<const AnimatorController> controller) {
+        controller_ = std::move(controller);
+        Rebind();
+    }
     // Back to the first state, with every parameter cleared.
     void Rebind();
     // Enters a state at once, whatever the transitions say.

@@ -1,0 +1,40 @@
+// A breath: for half a second it gathers whatever its volume meets, then hits each once and leaves it burning. It is
+// made for one use and destroys its own object.
+#pragma once
+
+#include "battle/bosses/attacks/damage_over_time.h"
+#include "engine/scene/object.h"
+
+namespace gridhold {
+
+class IMonsterLayer {
+public:
+    // Decides what it can meet.
+    virtual void SetMonsterLayer(bool isFriend) = 0;
+
+protected:
+    ~IMonsterLayer() = default;
+};
+
+class BreathAttack : public Component, public IMonsterLayer {
+public:
+    // At scale 1, forward from its object.
+    static constexpr float kLength = 10;
+    static constexpr float kWidth = 2.4f;
+    static constexpr float kGatherTime = 0.5f;
+
+    void SetMonsterLayer(bool isFriend) override;
+    void StartBreathAttack(float damageRate, float damage, int att, const DamageOverTimeData& dotData);
+
+private:
+    void OnAttach() override;
+    void OnContactEnter(Collider& other) override;
+    Routine BreathCoro(float damage, int att, DamageOverTimeData dotData);
+    void FirstBreathAttack(float damage, int att);
+
+    Collider* breathCollider = nullptr;
+    TargetList damagedTargetList;
+    float breathDamageRate = 1;
+};
+
+}  // namespace gridhold

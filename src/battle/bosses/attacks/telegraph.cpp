@@ -1,0 +1,145 @@
+#include "battle/bosses/attacks/telegraph.h"
+
+#include "battle/units/projectile_attack.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/world_sprite.h"
+#include "puzzle/blocks/block.h"
+#include "puzzle/board/board_cell.h"
+#include "puzzle/board/game_play.h"
+#include "puzzle/layers.h"
+#include "puzzle/stage/puzzle_manager.h"
+
+namespace gridhold {
+namespace {
+
+constexpr float kFadeTime = 0.12f;
+constexpr float kPulsesPerSecond = 4;
+constexpr float kPulseDepth = 0.3f;
+constexpr float kOpeningScale = 1.6f;
+constexpr float kBlockTop = 0.67f;
+constexpr float kBlockHalfSize = 0.45f;
+
+constexpr float kArrowSize = 0.75f;
+constexpr float kArrowSpacing = 1.3f;
+constexpr float kArrowSpeed = 5;
+
+constexpr float kLongestShot = 16;
+constexpr float kShotProbeStep = 0.25f;
+
+int PlaceOf(const BoardCell& cell) { return cell.rowID * PuzzleManager::totalCol + cell.colID; }
+
+// One sprite of a mark. It fades in, pulses and fades out, and then takes its object with it.
+class Mark : public Component {
+public:
+    Mark(WorldSprite& sprite, float seconds) : sprite_(sprite), seconds_(seconds) {}
+
+protected:
+    virtual void Place(float /*age*/) {}
+
+    WorldSprite& sprite_;
+
+private:
+    void OnEnable() override { Show(); }
+
+    void OnUpdate() override {
+        age_ += Time::Delta();
+        if (age_ >= seconds_ + kFadeTime) return Owner().Destroy();
+        Show();
+    }
+
+    void Show() {
+        const float fade = Clamp01(std::min(age_, seconds_ + kFadeTime - age_) / kFadeTime);
+        const float pulse = (1 - std::cos(age_ * kPulsesPerSecond * 2 * kPi)) / 2;
+        sprite_.color.a = fade * (1 - kPulseDepth * pulse);
+        Place(age_);
+    }
+
+    float seconds_;
+    float age_ = 0;
+};
+
+// Lies on the cell's floor or on its block's top, whichever the player sees.
+class CellMark : public Mark {
+public:
+    CellMark(WorldSprite& sprite, float seconds, const BoardCell& cell) : Mark(sprite, seconds), cell_(cell) {}
+
+private:
+    void Place(float age) override {
+        sprite_.lie = cell_.IsPlaced() ? WorldSprite::Lie::Flat : WorldSprite::Lie::Ground;
+        Owner().SetPosition(cell_.Position() + kUp * (cell_.IsPlaced() ? kBlockTop : 0));
+        Owner().SetLocalScale(Lerp(kOpeningScale, 1, age / kFadeTime));
+    }
+
+    const BoardCell& cell_;
+};
+
+// Runs along its lane, and starts again at the end.
+class ArrowMark : public Mark {
+public:
+    ArrowMark(WorldSprite& sprite, float seconds, float start, float length)
+        : Mark(sprite, seconds), start_(start), length_(length) {}
+
+private:
+    void Place(float age) override {
+        Owner().SetLocalPosition(kForward * (std::fmod(start_ + age * kArrowSpeed, length_) - length_ / 2));
+    }
+
+    float start_;
+    float length_;
+};
+
+template <class Kind, class... Args>
+Object& AddMark(Object& parent, const char* picture, Vec2 size, float seconds, const Args&... args) {
+    return parent.AddChild(
+        "Mark", [&](Object& mark) { mark.Add<Kind>(mark.Add<WorldSprite>(picture, size), seconds, args...); });
+}
+
+}  // namespace
+
+void Telegraph::MarkCell(const BoardCell& cell, float seconds, Sign sign) {
+    Handle<Object>& mark = cellMarks_[PlaceOf(cell)];
+    if (mark) mark->Destroy();
+    mark = AddMark<CellMark>(Owner(), sign == Sign::Danger ? "warn_cell" : "warn_target", Vec2{1}, seconds, cell);
+}
+
+void Telegraph::MarkCellAt(Vec3 position, float seconds, Sign sign) {
+    for (const BoardCell* cell : GamePlay::Instance()->boardGrid) {
+        const Vec3 offset = glm::abs(cell->Position() - position);
+        if (std::max(offset.x, offset.z) <= 0.5f) return MarkCell(*cell, seconds, sign);
+    }
+}
+
+void Telegraph::MarkVolume(const Volume& volume, float seconds) {
+    for (const BoardCell* cell : GamePlay::Instance()->boardGrid) {
+        const Volume block = Volume::Box(cell->Position() + kUp * Block::kStandingHeight, Vec3{kBlockHalfSize});
+        if (volume.Overlaps(block)) MarkCell(*cell, seconds);
+    }
+}
+
+void Telegraph::MarkLane(Vec3 from, Vec3 direction, float length, float width, float seconds) {
+    const Quat facing = LookRotation({direction.x, 0, direction.z});
+    const Vec3 middle = Vec3{from.x, 0, from.z} + facing * kForward * (length / 2);
+    Object& band = AddMark<Mark>(Owner(), "warn_lane", {width, length}, seconds);
+    band.SetPosition(middle).SetRotation(facing);
+    for (float start = 0; start + kArrowSpacing <= length; start += kArrowSpacing) {
+        AddMark<ArrowMark>(band, "warn_arrow", Vec2{kArrowSize}, seconds, start, length);
+    }
+    MarkVolume(Volume::Box(middle, {width / 2, 1, length / 2}, facing), seconds);
+}
+
+void Telegraph::MarkImpact(const ProjectileAttack& shot) {
+    const Ray path{shot.Owner().Position(), shot.Owner().Forward()};
+    for (float distance = 0; distance < kLongestShot; distance += kShotProbeStep) {
+        const auto met =
+            Physics::OverlapSphere(path.At(distance), shot.col->Radius(), MaskOf(Layer::kBlock, Layer::kBoardGrid));
+        if (!met.empty()) return MarkCellAt(met.front()->Owner().Position(), distance / shot.velocity, Sign::Target);
+    }
+}
+
+bool Telegraph::IsMarked(const BoardCell& cell) const {
+    const auto mark = cellMarks_.find(PlaceOf(cell));
+    return mark != cellMarks_.end() && mark->second;
+}
+
+}  // namespace gridhold

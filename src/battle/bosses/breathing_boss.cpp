@@ -1,0 +1,36 @@
+#include "battle/bosses/breathing_boss.h"
+
+#include "battle/bosses/attacks/breath_attack.h"
+#include "battle/bosses/attacks/telegraph.h"
+#include "battle/effects/effect_ids.h"
+#include "battle/units/monster.h"
+#include "foundation/data/ids.h"
+
+namespace gridhold {
+namespace {
+
+constexpr float kEpicBreathScale = 0.7f;
+
+}  // namespace
+
+BreathingBoss::BreathingBoss() { bossEffectIDList = {EffectId::kFireBreath}; }
+
+float BreathingBoss::BreathScale() const {
+    return breathSize * (mon->monStatData.classNum == MonsterClass::Epic ? kEpicBreathScale : 1);
+}
+
+void BreathingBoss::WarnOfBreath(const Object& point, float delay, float yaw) {
+    telegraph->MarkLane(point.Position(), Euler(0, yaw, 0) * Owner().Forward(), BreathAttack::kLength * BreathScale(),
+                        BreathAttack::kWidth * BreathScale(), delay);
+}
+
+Object& BreathingBoss::Breathe(const Object& point, float damageRate) {
+    Object& object = TakePooled(std::to_string(bossEffectIDList[0]), [](Object& made) { made.Add<BreathAttack>(); });
+    BreathAttack& breath = *object.Get<BreathAttack>();
+    breath.SetMonsterLayer(false);
+    object.SetPosition(point.Position()).SetRotation(Owner().Rotation()).SetLocalScale(BreathScale()).SetActive(true);
+    breath.StartBreathAttack(damageRate, AttackDamage(), Attribute::Fire, burnDoTData);
+    return object;
+}
+
+}  // namespace gridhold

@@ -1,0 +1,126 @@
+// The snake spits three piercing fangs in a fan. Its later forms breathe three streams of fire, and the last whips them
+// across the whole board.
+#include <array>
+
+#include "battle/bosses/attacks/monster_projectile.h"
+#include "battle/bosses/attacks/telegraph.h"
+#include "battle/bosses/boss_body.h"
+#include "battle/bosses/breathing_boss.h"
+#include "battle/bosses/kinds/kinds.h"
+#include "foundation/data/ids.h"
+#include "foundation/services/sound_manager.h"
+#include "foundation/services/utils.h"
+
+namespace gridhold {
+namespace {
+
+constexpr int kFirstSnake = 17;
+constexpr int kLastSnake = 19;
+
+constexpr std::array kFanAngles{0.0f, 20.0f, -20.0f};
+constexpr float kFangLane = 13;
+constexpr float kFangWidth = 0.9f;
+constexpr float projectileAnimDelay = 0.5f;
+
+constexpr int kTripleSkill = 1;
+constexpr int kSwingSkill = 2;
+constexpr float kTripleDelay = kWindUpTime + 0.5f;
+constexpr float kSwingDelay = kWindUpTime + 0.2f;
+constexpr std::array breathAtkDamageRate{0.05f, 0.1f};  // for Epic and Legendary
+constexpr float kBreathSpacing = 1.7f;
+
+constexpr float kSwingPitch = 15;
+constexpr float kSwingYaw = 55;
+constexpr float kSwingTime = 1.5f;
+constexpr float kSwingHold = 1;
+constexpr std::array kSwingWarnings{-26.0f, -13.0f, 0.0f, 13.0f, 26.0f};
+
+class Snake : public Monster {
+public:
+    Object* leftAtkPos = nullptr;
+    Object* rightAtkPos = nullptr;
+
+    std::array<const Object*, 3> BreathPoints() const { return {attackPos, leftAtkPos, rightAtkPos}; }
+};
+
+class SnakeBoss : public BreathingBoss {
+public:
+    Snake* snake = nullptr;
+
+private:
+    void LoadPatternData() override {
+        ProjectileBoss::LoadPatternData();
+        triPattern = LoadPowerProjectile(0);
+    }
+
+    void SetBossPowerPattern() override {
+        if (triPattern) AddPowerPatternList(BossTriProjectileAttackCoro());
+        if (mon->monStatData.classNum < MonsterClass::Epic) return;  // It has no breath rate.
+        if (monIndex > kFirstSnake) AddPowerPatternList(SnakeBreathPatternCoro(kTripleDelay));
+        if (monIndex == kLastSnake) AddPowerPatternList(SnakeLeftRightBreathPatternCoro(kSwingDelay));
+    }
+
+    Routine BossTriProjectileAttackCoro() {
+        const Vec3 target = FindBlockTargetPosition();
+        const Vec3 from = attackPos->Position();
+        Utils::RotateTargetDirectionExceptionXAxis(snake->Owner(), target);
+        for (const float angle : kFanAngles) {
+            telegraph->MarkLane(from, Euler(0, angle, 0) * (target - from), kFangLane, kFangWidth,
+                                2 * projectileAnimDelay);
+        }
+        Routine spit = ChargeCoro(attackPos, [this, target] { BossTriProjectileAttack(target); });
+        co_await spit;
+        co_await WaitForSeconds(projectileAnimDelay);
+        snake->Owner().SetLocalRotation(kNoRotation);
+    }
+
+    void BossTriProjectileAttack(Vec3 targetPos) {
+        for (const float angle : kFanAngles) {
+            MonsterProjectile& shot = GetBossProjectileObject(*attackPos, *triPattern);
+            shot.ShootMonsterProjectile(AttackDamage());
+            Utils::RotateTargetDirectionExceptionXAxis(shot.Owner(), targetPos);
+            Utils::RotateTargetDirectionAddYAxis(shot.Owner(), angle);
+            shot.LineMove();
+        }
+        PlaySound(ShotSound(OwnAttribute()));
+    }
+
+    float BreathRate() const { return breathAtkDamageRate[mon->monStatData.classNum - MonsterClass::Epic]; }
+
+    Routine SnakeBreathPatternCoro(float delayTime) {
+        PlaySkill(kTripleSkill);
+        for (const Object* point : snake->BreathPoints()) WarnOfBreath(*point, delayTime);
+        co_await WaitForSeconds(delayTime);
+        for (const Object* point : snake->BreathPoints()) Breathe(*point, BreathRate());
+    }
+
+    Routine SnakeLeftRightBreathPatternCoro(float delayTime) {
+        PlaySkill(kSwingSkill);
+        for (const float yaw : kSwingWarnings) WarnOfBreath(*snake->attackPos, delayTime, yaw);
+        co_await WaitForSeconds(delayTime);
+        for (const Object* point : snake->BreathPoints()) {
+            Object& breath = Breathe(*point, BreathRate());
+            breath.SetRotation(Euler(kSwingPitch, kBoardYaw - kSwingYaw, 0));
+            // Most of the swing has to fall within the half second in which a breath gathers its targets.
+            tween::Rotate(breath, Euler(kSwingPitch, kBoardYaw + kSwingYaw, 0), kSwingTime).SetEase(Ease::OutQuart);
+        }
+        co_await WaitForSeconds(kSwingHold);
+        EndSkill();
+    }
+
+    std::optional<ProjectilePattern> triPattern;
+};
+
+}  // namespace
+
+void BuildSnakeBoss(Object& root, int monIndex) {
+    SnakeBoss& boss = BuildBoss<SnakeBoss, Snake>(root, monIndex, {{.seconds = 2}, {.seconds = 1.8f}});
+    boss.breathSize = monIndex == kLastSnake ? 0.9f : 1.15f;
+    boss.burnDoTData.damageRate = 0.025f;
+
+    Snake& snake = *(boss.snake = root.GetInChildren<Snake>());
+    snake.leftAtkPos = &snake.attackPos->AddChild("Left").SetLocalPosition(-kRight * kBreathSpacing);
+    snake.rightAtkPos = &snake.attackPos->AddChild("Right").SetLocalPosition(kRight * kBreathSpacing);
+}
+
+}  // namespace gridhold
