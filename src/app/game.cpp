@@ -11,6 +11,7 @@
 #include "platform/backend/local_backend.h"
 #include "platform/signin/local_sign_in.h"
 #include "platform/store/local_store.h"
+#include "puzzle/puzzle_scene.h"
 
 namespace gridhold {
 
@@ -41,7 +42,7 @@ Game::Game(ServiceClients clients, const Settings& settings)
     Scenes::Add(LoadingScene());
     Scenes::Add(LobbyScene());
 
-    Scenes::Add({SceneName::kPuzzle, [](Object&) {}, {}});
+    Scenes::Add(PuzzleScene());
 
     Scenes::Add(IntroScene());
     Scenes::Load(SceneName::kTitle);

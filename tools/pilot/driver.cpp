@@ -94,6 +94,7 @@ void Driver::Restart() {
 
 void Driver::Frame() {
     run_->host.RunFrame();
+    for (std::string& breach : run_->stageWatch.Check()) Fault(std::move(breach));
     afterFrame.Emit();
 }
 

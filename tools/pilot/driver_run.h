@@ -8,6 +8,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "pilot/driver.h"
+#include "pilot/stage/stage_watch.h"
 
 namespace gridhold {
 
@@ -24,6 +25,7 @@ struct Driver::Run {
     FaultyStore* store = nullptr;
     FaultySignIn* signIn = nullptr;
     std::optional<Game> game;
+    StageWatch stageWatch;
 };
 
 }  // namespace gridhold

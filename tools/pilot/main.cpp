@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "pilot/gallery/gallery.h"
 #include "pilot/script.h"
+#include "pilot/stage/stage_run.h"
 
 namespace gridhold {
 namespace {
@@ -16,6 +17,7 @@ public:
         app_.require_subcommand(1);
         AddRun();
         AddGallery();
+        AddStages();
     }
 
     int Execute(int argc, char** argv) {
@@ -55,9 +57,32 @@ private:
         AddScreenOptions(command);
     }
 
+    void AddStages() {
+        CLI::App& command = Add("stages", "Plays stages by touch from prepared accounts, on all cores",
+                                [this] { return RunStages(stages_, stageRun_, play_); });
+        const auto takeRange = [this](const std::string& text) {
+            const std::optional<StageRange> range = ParseStageRange(text);
+            if (!range) throw CLI::ValidationError("FIRST-LAST", text + " is not a range of stages such as 1-25");
+            stages_ = *range;
+        };
+        const auto takeDeck = [this](const std::string& name) {
+            stageRun_.account = name == "starter" ? StarterAccount : FairAccount;
+        };
+        const auto takePlayer = [this](const std::string& name) {
+            stageRun_.skill = name == "random" ? StagePlayer::Skill::Random : StagePlayer::Skill::Good;
+        };
+        command.add_option_function<std::string>("FIRST-LAST", takeRange, "The stages, or a single one")->required();
+        command.add_option_function<std::string>("--deck", takeDeck, "fair: what a player would have by then")
+            ->check(CLI::IsMember({"fair", "starter"}));
+        command.add_option_function<std::string>("--player", takePlayer, "good: looks for lines and plans ahead")
+            ->check(CLI::IsMember({"good", "random"}));
+    }
+
     CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};
     std::function<int()> chosen_;
     PlayOptions play_;
+    StageRange stages_;
+    StageRun stageRun_;
     std::string folder_;
     std::string only_;
 };

@@ -14,6 +14,7 @@ class BoardCell;
 class BoxCollider;
 class BuffHandler;
 class HitBar;
+class ModelView;
 
 class Block : public Component, public IDamage, public ICheckDie {
 public:
@@ -32,8 +33,12 @@ public:
     BlockAttackHandler* atkHandler = nullptr;
     BuffHandler* buffHandler = nullptr;
     Object* blockObj = nullptr;  // the model
+    ModelView* view = nullptr;
 
-    void SetBlockData(int level, const BlockStatusData& defalutData);
+    // Builds a block on its object, which it leaves switched off.
+    static void Build(Object& root);
+
+    void SetBlockData(int level, const BlockStatusData& defalutData, int gradeNum = 0);
     // It has landed and starts to fight.
     void PlacedBlock();
     // Its line is about to break: it ignores hits from now on.
@@ -57,6 +62,7 @@ public:
     void CheckDie() override;
 
 private:
+    void StopFighting();
     void ResetBlock();
     Routine DestroyCoro();
 

@@ -6,12 +6,16 @@
 namespace gridhold {
 
 class Block;
+class WorldSprite;
 
 class BoardCell : public Component {
 public:
     enum class Look { Plain, Highlighted, Unable, Designated };
 
     BoardCell(int row, int col) : rowID(row), colID(col) {}
+
+    // Builds a cell on its object.
+    static BoardCell& Build(Object& root, int row, int col);
 
     const int rowID;
     const int colID;
@@ -52,7 +56,7 @@ private:
 
     Look look_ = Look::Plain;
     Look originLook_ = Look::Plain;
-    Object* overlay_ = nullptr;
+    WorldSprite* overlay_ = nullptr;
 };
 
 }  // namespace gridhold

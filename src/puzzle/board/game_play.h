@@ -2,18 +2,23 @@
 // Dragging and placing are in game_play.cpp, lines in game_play_lines.cpp.
 #pragma once
 
+#include <bitset>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/pool.h"
 #include "engine/ui/pointer.h"
+#include "puzzle/lines/line_rules.h"
 
 namespace gridhold {
 
 class Block;
 class BoardCell;
+class LinePreview;
 class MatchAttack;
 class ShapeBlockSpawner;
 class ShapeInfo;
+struct ShapeBlock;
 
 using BoardLine = std::vector<BoardCell*>;
 
@@ -32,9 +37,11 @@ public:
     Object* blockParent = nullptr;
     Object* effectParent = nullptr;
     std::vector<Object*> matchAttackPoints;
+    LinePreview* linePreview = nullptr;
 
     // None outside the board.
     BoardCell* CellAt(int row, int col) const;
+    BoardLine CellsOf(LineDirection direction, int index) const;
 
     // ---- Placing
 
@@ -43,6 +50,8 @@ public:
     bool CheckShapeCanPlace(const BoardCell& placingCell, const ShapeInfo& shape) const;
     void StopHighlightingBoard();
     void RemoveHighlightingCell(const BoardCell& cell);
+    // Shows the line as locked for a time, and takes it out from under a dragged shape.
+    void LockLine(LineDirection direction, int index, float time);
     // Cancels the drag of a shape whose slot is about to lose it.
     void CheckDestroyCurrentSpawner(int destroyOrder);
     // Puts the lifted shape on the highlighted cells at once, with no landing and no line check.
@@ -70,16 +79,31 @@ public:
     void OnPointerUp(const ui::PointerEvent& event) override;
 
 private:
-    std::vector<BoardCell*> TargetCells(const BoardCell& anchor, const ShapeInfo& shape) const;
-    void SetHighLightBoard();
+    // The blocks of a full line, as they stood when it was found.
+    struct FullLine {
+        LineDirection direction;
+        int index;
+        std::vector<Handle<Block>> blocks;
+    };
+
+    BoardCell* TargetCell(const BoardCell& anchor, const ShapeInfo& shape, const ShapeBlock& part) const;
+    void FollowShape();
     bool ReCheckCanPlaceBlock() const;
+    ShapeInfo& TakeCurrentShape();
     void ResetCurrentBlockData();
     Routine PlaceBlockCoro(ShapeInfo* shape, std::vector<BoardCell*> cells);
     void PlaceSequence(Block& block, const BoardCell& cell) const;
 
+    std::optional<FullLine> FindFullLine(LineDirection direction, int index) const;
+    Routine BreakAllCompletedLines(std::vector<FullLine> rows, std::vector<FullLine> columns);
+    void BreakLine(const FullLine& line, std::bitset<kBoardSide> sparedColumns = {});
+    void FireMatchAttack(int att, float damage);
+    void BossMatchAttack(Vec3 position, float damage, LineDirection dirType, int att) const;
+
     ObjectPool<MatchAttack> _Pool;
     Vec3 firstPos{0};
     int settling_ = 0;
+    std::bitset<kBoardSide> breakingColumns_;
 };
 
 }  // namespace gridhold

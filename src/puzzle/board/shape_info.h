@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/object.h"
 
 namespace gridhold {
@@ -28,9 +29,10 @@ public:
 
     // Lays the places out one unit apart, around the middle of the shape.
     void CreateBlockList(const ShapeBlockResource& shape);
-    void SetBlock(int level, const BlockStatusData& data);
+    void SetBlock(int level, const BlockStatusData& data, int gradeNum);
     // The cell straight below the first block, if any.
     BoardCell* FindBoardGrid() const;
+    void Tint(Color tint) const;
     // Gives the blocks that are still here back to their pools, and destroys the shape.
     void Dissolve();
 };

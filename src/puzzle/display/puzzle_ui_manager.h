@@ -2,8 +2,9 @@
 // countdown ends the stage.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
-#include "engine/tween/tween.h"
 
 namespace gridhold {
 
@@ -15,6 +16,7 @@ class Text;
 }  // namespace ui
 
 class GameClearUIHandler;
+struct StageData;
 
 class PuzzleUIManager : public Single<PuzzleUIManager> {
 public:
@@ -24,7 +26,7 @@ public:
     GameClearUIHandler* gameClearPanel = nullptr;
     Object* gameOverPanel = nullptr;
     Object* pausePanel = nullptr;
-    Object* startPanel = nullptr;
+    Object* startPanel = nullptr;  // empty until the stage is known
     ui::Image* warningPanel = nullptr;
     ui::Text* countdownTMP = nullptr;
     Object* missionParent = nullptr;  // fills the canvas, above the counters and below the panels
@@ -32,6 +34,7 @@ public:
     ui::Button* nextStgeBtn = nullptr;
     std::vector<ui::Button*> retryBtns;
     Object* refreshObj = nullptr;
+    Object* waveCounters = nullptr;  // the wave slider and the defeated monsters
 
     ui::Text* userGoldTMP = nullptr;
     ui::Text* stageTMP = nullptr;
@@ -41,6 +44,7 @@ public:
     ui::Text* dieMonCntTMP = nullptr;
     ui::Text* matchBuffTMP = nullptr;
     ui::Text* puzzleNarTMP = nullptr;
+    ui::Text* gameOverReasonTMP = nullptr;
 
     Object* waveRect = nullptr;
     Object* puzzleNarRect = nullptr;
@@ -54,6 +58,8 @@ public:
     ui::Slider* userHpSlider = nullptr;  // its figures follow its range and value by themselves
 
     void SetGameUI(int stage, int curWave, int endWave);
+    void ShowStartPanel(const StageData& stage);
+    void ShowGameOverPanel(bool ranOutOfMoves);
     void ShowWavePanel();
     void ShowPuzzleNarPanel(int textType);
     void ShowWarningPanel(bool isTimer, float time);
@@ -68,6 +74,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void SetWaveSlider(int curWave, int endWave);
     void UpdateSliderText();
     Routine TimerCoro(int seconds);

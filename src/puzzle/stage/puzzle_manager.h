@@ -2,10 +2,12 @@
 // the stage. Clear and Over are final.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
 #include "foundation/data/records.h"
+#include "puzzle/lines/line_rules.h"
 
 namespace gridhold {
 
@@ -14,8 +16,10 @@ public:
     enum class PuzzleMode { Normal, Dungeon, Test };
     enum class PuzzleState { Ready, Start, Pause, Clear, Over, Unable };
 
-    static constexpr int totalRow = 8;
-    static constexpr int totalCol = 8;
+    static constexpr int totalRow = kBoardSide;
+    static constexpr int totalCol = kBoardSide;
+    // The preference that counts stage starts since the result panel last showed an advertisement.
+    static constexpr const char* kPlayCountKey = "playCount";
 
     PuzzleMode gameMode = PuzzleMode::Normal;
     // A developer's stage, in Test mode.
@@ -37,15 +41,21 @@ public:
     Object* boardParent = nullptr;
     Object* mapParent = nullptr;
 
+    // The stage that the scene opens with; -1 for a new account, which gets the tutorial.
+    static int ChosenStage();
+    static std::string MapName(const StageData& stage);
+
     PuzzleState GameState() const { return gameState; }
+    // The same, but while paused the state that it will resume to.
+    PuzzleState PlayState() const { return gameState == PuzzleState::Pause ? pausedState_ : gameState; }
     // Among Ready, Start and Unable. Does nothing once the stage has ended; while paused it sets what to resume to.
     void SetGameState(PuzzleState state);
     bool HasEnded() const { return gameState == PuzzleState::Clear || gameState == PuzzleState::Over; }
 
     void LoadWaveInfo();
     void CountBrokenLine();
-    // What the lines broken so far multiply the damage of blocks and lines by.
-    float MatchBonus() const;
+    // Not the tutorial, which has no game state, nor a developer's stage.
+    bool GrantsRewards() const;
     void GameClear();
     void GameOver();
 
@@ -69,10 +79,9 @@ private:
     bool LoadStageInfo();
     void LoadStage();
     void LoadRewardData();
-    void LoadMapData();
     void GenerateBoard();
     void GrantClearRewards() const;
-    void LeaveFor(std::string_view scene);
+    void LeaveFor(const std::string& scene);
 
     PuzzleState gameState = PuzzleState::Ready;
     PuzzleState pausedState_ = PuzzleState::Ready;

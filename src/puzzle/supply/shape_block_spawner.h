@@ -19,6 +19,9 @@ public:
 
     explicit ShapeBlockSpawner(int slotOrder) : order(slotOrder) {}
 
+    // Builds a slot on its object.
+    static ShapeBlockSpawner& Build(Object& root, int slotOrder);
+
     const int order;  // from 1
     SpawnerState spawnerState = SpawnerState::Empty;
     ShapeInfo* shapeBlock = nullptr;
@@ -29,7 +32,6 @@ public:
     Object* spawner = nullptr;  // holds the shape
     Object* damagedPos = nullptr;
     Object* lockIcon = nullptr;
-    Object* nonBrokenSpawner = nullptr;
     DestroyEffect* spawnerDestroy = nullptr;
     HitBar* hpBar = nullptr;
 
@@ -39,7 +41,7 @@ public:
     // Brings the shape back from a drag.
     void RePlaceBlock();
     // Hands the shape over to the board.
-    void ReleaseBlock();
+    ShapeInfo& ReleaseBlock();
     // Throws the shape away.
     void ReSpawnBlock();
     void LockSpawner();
@@ -51,6 +53,7 @@ public:
     void CheckDie() override;
 
 private:
+    void ShowLock(bool locked);
     void CheckDestroySpawner();
     void Burst(float strength, bool isComplete);
     void DestroySpawner();
