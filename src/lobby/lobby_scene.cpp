@@ -4,9 +4,13 @@
 #include "foundation/flow/scene_names.h"
 #include "foundation/services/iap_manager.h"
 #include "foundation/store/game_manager.h"
+#include "lobby/blocks/block_ui_handler.h"
+#include "lobby/collection/att_info.h"
 #include "lobby/lobby_content.h"
+#include "lobby/monsters/monster_ui_handler.h"
 #include "lobby/shell/lobby_manager.h"
 #include "lobby/shell/lobby_ui_manager.h"
+#include "lobby/tutorial/tuto_manager.h"
 #include "lobby/widgets/destroy_result.h"
 
 namespace gridhold {
@@ -20,6 +24,12 @@ void BuildLobby(Object& root) {
     LobbyUIManager& lobby = ui::Build<LobbyUIManager>(root, LobbyUIManager::Layout);
     lobby.lobbyManager = world;
     lobby.popUpTemplates[DestroyResult::kName] = DestroyResultPopup;
+    lobby.popUpTemplates[CollectionScreen::kAttInfoPopName] = AttInfoPopup;
+
+    auto& blocks = ui::Build<BlockUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kBlockTab], BlockUIHandler::Layout);
+    auto& monsters =
+        ui::Build<MonsterUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kMonsterTab], MonsterUIHandler::Layout);
+    ui::Build<TutoManager>(root, TutoManager::Layout, &blocks, &monsters);
 }
 
 std::vector<Action> PrepareLobby() {

@@ -13,7 +13,7 @@ public:
 
 private:
     void ShowDetails() override;
-    void BuildModel(Object& holder) override;
+    void BuildModel(Object& model) override;
     void Turn(Vec2 drag) override;
     void EndTurn() override;
     float GetPowerStat() const override { return GetBlockPowerStat(data.Block()->blockStatusData); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/ui/node.h"
 #include "lobby/collection/collectible.h"
 
@@ -84,6 +85,9 @@ public:
     void OnClickInfoButton();
     void CloseUI();
 
+    Signal<> placementBegan;
+    Signal<> placed;
+
     UIState uiState = UIState::Idle;
     SlotChooser* chooser = nullptr;
     std::vector<CollectionSlot*> slotList;
@@ -143,6 +147,7 @@ private:
     void AddDeckGroup();
     void ShowDeck();
     void ExpandInventory();
+    void ShowPlacementArea(bool shown);
     void ShowPage(int n);
 
     SortManager* sortMgr = nullptr;

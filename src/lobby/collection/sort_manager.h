@@ -1,7 +1,6 @@
 // The drop-down that orders a list of tiles, both in the list and on screen.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/ui/node.h"

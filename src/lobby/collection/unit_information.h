@@ -8,12 +8,14 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/node.h"
+#include "foundation/widgets/theme.h"
 #include "lobby/collection/collectible.h"
 
 namespace gridhold {
 
 namespace ui {
 class Button;
+class Group;
 class Image;
 class Text;
 }  // namespace ui
@@ -44,22 +46,24 @@ public:
     Collectible data;
     // Whatever was opened over this popup closes on it.
     Signal<> OnClickClose;
+    ui::Button* useBtn = nullptr;
     ui::Button* levelUpOpenBtn = nullptr;
     ui::Button* gradeUpOpenBtn = nullptr;
 
 protected:
     // Writes what only one kind has.
     virtual void ShowDetails() = 0;
-    // Builds the model under `holder`.
-    virtual void BuildModel(Object& holder) = 0;
+    // Builds the model on and under `model`.
+    virtual void BuildModel(Object& model) = 0;
     virtual void Turn(Vec2 drag) = 0;
     virtual void EndTurn() {}
     virtual float GetPowerStat() const = 0;
     // The model's answer to an improvement.
     virtual void Celebrate() = 0;
 
-    // Every label, picture and control, and the tile and deck place.
+    // Every label, picture and control.
     void Refresh();
+    // Those, the tile and the deck place, with a flourish.
     void ShowImprovement();
     void ReplaceModel();
 
@@ -68,16 +72,18 @@ protected:
     bool isUse = false;
     Object* modelTrf = nullptr;
     ui::Text* nameText = nullptr;
-    ui::Button* useBtn = nullptr;
 
 private:
     class TurnArea;
+
+    static constexpr int kLayer = theme::kWindowLayer - 1;
 
     static ui::Node Showcase(UnitInformation& info, const InformationLook& look);
     static ui::Node Statistics(UnitInformation& info);
 
     ParticleEffect* upEffect = nullptr;
     UI_StatusInfo* detailStatusInfo = nullptr;
+    ui::Group* sideControls = nullptr;
     ui::Button* detailBtn = nullptr;
     ui::Image* backdrop = nullptr;
     ui::Image* attIcon = nullptr;

@@ -22,7 +22,7 @@ public:
 
 private:
     void ShowDetails() override;
-    void BuildModel(Object& holder) override;
+    void BuildModel(Object& model) override;
     void Turn(Vec2 drag) override;
     float GetPowerStat() const override { return GetMonsterPowerStat(data.Monster()->monsterStatusData); }
     void Celebrate() override;

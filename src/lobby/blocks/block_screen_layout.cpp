@@ -1,0 +1,48 @@
+#include "foundation/widgets/widgets.h"
+#include "lobby/blocks/block_information.h"
+#include "lobby/blocks/block_ui_handler.h"
+#include "lobby/collection/collection_look.h"
+#include "lobby/collection/deck_slot.h"
+#include "lobby/collection/information_look.h"
+#include "lobby/collection/sort_manager.h"
+
+namespace gridhold {
+
+using namespace theme;
+
+ui::Node BlockUIHandler::Layout(BlockUIHandler& screen) {
+    ui::Nodes places;
+    for (int order = 0; order < CONSTANTS::blockDeckCount; ++order) {
+        places.push_back(ui::Widget<BlockDeckSlot>([&screen, order](DeckSlot& slot) {
+                             return DeckSlot::Layout(slot, screen, order);
+                         }).Ref(screen.deckSlotList));
+    }
+    return CollectionScreen::Layout(
+        screen, {.name = "Blocks",
+                 .title = "block_collection",
+                 .subtitle = "block_collection_hint",
+                 .owned = "owned_blocks",
+                 .placingHint = "place_block_hint",
+                 .mascots = {{9, {-0.15f, 0, 0.2f}, 1.12f, 186},
+                             {1, {-1.1f, 0, -0.3f}, 0.8f, 168},
+                             {70, {0.95f, 0.05f, -0.3f}, 0.88f, 204}},
+                 .drawTab = {"icon_summon", "tab_summon"},
+                 .places = places,
+                 .besidePlaces = {},
+                 .sort = ui::Widget<BlockSortManager>(SortManager::Layout),
+                 .information = ui::Widget<BlockInformation>(BlockInformation::Layout).Ref(screen.blockInfo)});
+}
+
+ui::Node BlockInformation::Layout(BlockInformation& info) {
+    return UnitInformation::Layout(
+        info, {.worldHeight = 4.9f,
+               .focus = {0, -0.1f, 0},
+               .restingAngles = {-54, -14, 0},
+               .behindModel = {FloorShadow(460).Anchor(ui::kBottom).At(0, 20)},
+               .overModel = {Icon("skill_0", 104).Anchor(ui::kBottomLeft).At(20, 20).Ref(info.skillImg)},
+               .growthButtons = {},
+               .deckButtons = {},
+               .withLevelRows = true});
+}
+
+}  // namespace gridhold

@@ -1,0 +1,88 @@
+#include "lobby/collection/deck_slot.h"
+
+#include "foundation/widgets/cards.h"
+#include "foundation/widgets/widgets.h"
+#include "lobby/collection/collection_screen.h"
+#include "lobby/collection/press_scale.h"
+
+namespace gridhold {
+namespace {
+
+constexpr float kPressedScale = 0.9f;
+constexpr float kMarkerY = 170;
+constexpr float kMarkerRise = 20;
+constexpr float kMarkerSeconds = 0.5f;
+
+}  // namespace
+
+void DeckSlot::SetDeckSlot(Collectible shown) {
+    data = std::move(shown);
+    data.ShowOn(*card_);
+    card_->Owner().SetActive(static_cast<bool>(data));
+    CompleteChangeDeck();
+}
+
+void DeckSlot::CanChangeDeck() {
+    state = DeckSlotState::Change;
+    pickImage->SetActive(true);
+    pickImage->SetLocalPosition({0, kMarkerY, 0});
+    tween::LocalMoveY(*pickImage, kMarkerY + kMarkerRise, kMarkerSeconds).SetLoops(kForever, Loop::Yoyo);
+}
+
+void DeckSlot::OffDeckSlot() {
+    state = DeckSlotState::Off;
+    lockImage->SetActive(true);
+}
+
+void DeckSlot::CompleteChangeDeck() {
+    state = data ? DeckSlotState::None : DeckSlotState::Empty;
+    tween::Kill(*pickImage);
+    pickImage->SetActive(false);
+    lockImage->SetActive(false);
+}
+
+void DeckSlot::OnPointerDown(const ui::PointerEvent&) {
+    if (state != DeckSlotState::None) return;
+    state = DeckSlotState::Choice;
+    PressScale(Owner(), kPressedScale);
+}
+
+void DeckSlot::OnPointerUp(const ui::PointerEvent&) {
+    if (state != DeckSlotState::Choice) return;
+    state = DeckSlotState::None;
+    PressScale(Owner(), 1);
+}
+
+void DeckSlot::OnPointerClick(const ui::PointerEvent&) {
+    if (state != DeckSlotState::None) return Receive();
+    if (CollectionSlot* tile = screen_->FindSlot(data.ID())) screen_->OpenInformation(*tile);
+}
+
+void DeckSlot::OnDrop(const ui::PointerEvent&) { Receive(); }
+
+void DeckSlot::Receive() {
+    constexpr float kLandingSwell = 0.14f;
+    constexpr float kLandingSeconds = 0.35f;
+    if (state != DeckSlotState::Change) return;
+    screen_->ChangeDeckSlot(*this);
+    tween::PunchScale(card_->Owner(), Vec3(kLandingSwell), kLandingSeconds, 6);
+}
+
+ui::Node DeckSlot::Layout(DeckSlot& slot, CollectionScreen& screen, int order) {
+    using namespace theme;
+    slot.screen_ = &screen;
+    slot.order = order;
+    return EmptyCard()
+        .Name("DeckSlot" + std::to_string(order))
+        .Add(Icon("icon_monster:line=0", 110).Tint(kPlain.Base().WithAlpha(0.3f)),
+             Card(kDeckCardSize).Hidden().Ref(slot.card_),
+             Icon("rounded:r=26", 0)
+                 .Stretch()
+                 .Tint(kDim.WithAlpha(0.66f))
+                 .Hidden()
+                 .Ref(slot.lockImage)
+                 .Add(Icon("icon_lock", 84)),
+             Icon("icon_arrow", 84).Name("Pick").Rotate(-90).Hidden().Ref(slot.pickImage));
+}
+
+}  // namespace gridhold

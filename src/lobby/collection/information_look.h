@@ -1,0 +1,26 @@
+// What sets a block's information popup apart from a monster's.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/node.h"
+#include "foundation/widgets/theme.h"
+
+namespace gridhold {
+
+struct InformationLook {
+    // The model's window: how many world units it is high, and the point in its middle.
+    float worldHeight;
+    Vec3 focus;
+    Vec3 restingAngles;  // of the frame in which the model turns
+    ui::Nodes behindModel;
+    ui::Nodes overModel;
+    ui::Nodes growthButtons;  // beside level-up and grade-up
+    ui::Nodes deckButtons;    // beside use
+    bool withLevelRows;       // in the detailed statistics
+};
+
+// One of a row of buttons that share its width.
+ui::Node GrowthButton(std::string icon, std::string key, theme::Tone tone);
+
+}  // namespace gridhold

@@ -1,0 +1,44 @@
+#include "pilot/lobby_steps.h"
+
+#include "engine/scene/object.h"
+#include "foundation/data/content.h"
+
+namespace gridhold {
+
+bool FollowLobbyTutorial(Driver& game, const Action& eachStep) {
+    const auto arrive = [&](std::string_view name) {
+        if (!game.Until(name)) return false;
+        game.Wait(0.4);
+        if (eachStep) eachStep();
+        return true;
+    };
+    const auto tap = [&](std::string_view name) { return arrive(name) && game.Tap(name); };
+    const auto dragToDeck = [&] {
+        if (!arrive("Pick#0")) return false;
+        game.Drag(game.CenterOf(*game.Find("Chosen")), game.CenterOf(*game.Find("Pick#0")->Parent()));
+        return true;
+    };
+    const auto chapter = [&](std::string_view tab) {
+        return tap(tab) && tap("tuto_next") && tap("TutoTile") && tap("use") && dragToDeck() && tap("TutoTap") &&
+               tap("tuto_next");
+    };
+    return chapter("TutoBlockTab") && chapter("TutoMonsterTab") && tap("tuto_next");
+}
+
+PreparedAccount FullInventoryAccount() {
+    constexpr int kFull = CONSTANTS::maxInventoryCount;
+    PreparedAccount account = RichAccount();
+    account.play.maxBlockInventoryCount = account.play.maxMonsterInventoryCount = kFull;
+    const DataTable& table = Content().dataTable;
+    for (int i = 0; std::ssize(account.blocks.userBlock) < kFull; ++i) {
+        const int shapeCount = static_cast<int>(table.shapeIDList.size());
+        account.AddBlock(table.shapeIDList[i % shapeCount], i / shapeCount % Attribute::kCount, 1 + i % 10,
+                         i % Grade::kCount);
+    }
+    for (int i = 0; std::ssize(account.monsters.userMonster) < kFull; ++i) {
+        account.AddMonster(1 + i % static_cast<int>(table.monStatDataDic.size()), 1 + i % 10, i % Grade::kCount);
+    }
+    return account;
+}
+
+}  // namespace gridhold
