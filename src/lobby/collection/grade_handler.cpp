@@ -1,0 +1,108 @@
+#include "lobby/collection/grade_handler.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/format.h"
+#include "engine/ui/ui.h"
+#include "foundation/store/data_manager.h"
+#include "foundation/widgets/cards.h"
+#include "lobby/collection/collection_slot.h"
+#include "lobby/collection/destroy_manager.h"
+#include "lobby/collection/growth_widgets.h"
+#include "lobby/collection/unit_information.h"
+
+namespace gridhold {
+
+void GradeHandler::OpenGradeUpPop(Collectible shown) {
+    curData = std::move(shown);
+    const int grade = curData.GradeNum();
+    itemCount = DataManager::Instance()->myPlayData.ItemCount(kind_.gradeItemId);
+    resourceList.clear();
+
+    curData.ShowOn(*curCard);
+    maxLevelRow->Show(std::to_string(curData.MaxLevel()), std::to_string(CONSTANTS::maxLevelList[grade + 1]));
+    ShowNextGrade(grade + 1);
+    ShowRequirements();
+    Owner().SetActive(true);
+}
+
+void GradeHandler::CloseGradeUpPop() {
+    resourceList.clear();
+    curData = {};
+    Owner().SetActive(false);
+}
+
+template <class Status>
+void GradeHandler::ShowChanges(const Status& current, const Status& next) {
+    mpRow->Show(NumberText(current.mp), NumberText(next.mp));
+    criticalRow->Show(NumberText(current.critical) + "%", NumberText(next.critical) + "%");
+    avoidanceRow->Show(NumberText(current.avoidance) + "%", NumberText(next.avoidance) + "%");
+    atkSpeedRow->Show(fmt::format("{:.1f}", current.atkSpeed), fmt::format("{:.1f}", next.atkSpeed));
+}
+
+void GradeHandler::ShowRequirements() {
+    const int grade = curData.GradeNum();
+    needLevel->Show(curData.Level(), curData.MaxLevel());
+    needItems->Show(itemCount, needUpGradeItemCount[grade]);
+    needResources->Show(static_cast<int>(resourceList.size()), needResourceCount[grade]);
+    needResources->Owner().SetActive(needResourceCount[grade] > 0);
+    upgradeBtn->SetInteractable(CheckCanGradeUp());
+}
+
+bool GradeHandler::CheckCanGradeUp() const {
+    const int grade = curData.GradeNum();
+    return curData.Level() >= curData.MaxLevel() && itemCount >= needUpGradeItemCount[grade] &&
+           std::ssize(resourceList) >= needResourceCount[grade];
+}
+
+void GradeHandler::OpenChoiceResource() {
+    resourceList.clear();
+    ShowRequirements();
+
+    std::vector<CollectionSlot*> candidates = info->screen->slotList;
+    std::erase_if(candidates, [this](const CollectionSlot* slot) {
+        return slot->data.GradeNum() != curData.GradeNum() || slot->data == curData;
+    });
+    DestroyManager::Load(kind_.destroyPopName)
+        .OpenDestroyGradeMode(needResourceCount[curData.GradeNum()], candidates,
+                              Bind(*this, &GradeHandler::ChoiceResoure));
+}
+
+void GradeHandler::ChoiceResoure(const std::vector<CollectionSlot*>& chosen) {
+    for (const CollectionSlot* slot : chosen) resourceList.push_back(slot->data.ID());
+    ShowRequirements();
+}
+
+void GradeHandler::OnClickUpgradeButton() {
+    DataManager::Instance()->ConsumeOneItem(kind_.gradeItemId, needUpGradeItemCount[curData.GradeNum()]);
+    for (const std::string& id : resourceList) info->screen->DestroyInventory(id);
+    // This saves the collection, and so the loss of the resources too.
+    info->UpdataInfoByGradeUp();
+    CloseGradeUpPop();
+}
+
+BlockGradeHandler::BlockGradeHandler(UnitInformation* blockInfo)
+    : GradeHandler(blockInfo, {blockGradeItemId, BlockDestroyManager::kName, "icon_blocks"}) {}
+
+void BlockGradeHandler::ShowNextGrade(int nextGrade) {
+    const BlockInventoryData& block = *curData.Block();
+    const BlockStatusData next =
+        *DataManager::Instance()->dataTable.GetBlockStatusData(BlockKeyOf(block.blockID), block.level, nextGrade);
+    nextCard->ShowBlock(next.shapeID, next.attNum, nextGrade, block.level);
+    ShowChanges(block.blockStatusData, next);
+    atkRangeRow->Show(NumberText(block.blockStatusData.atkRange), NumberText(next.atkRange));
+    atkRangeRow->Owner().SetActive(true);
+}
+
+MonsterGradeHandler::MonsterGradeHandler(UnitInformation* monInfo)
+    : GradeHandler(monInfo, {monsterGradeItemId, MonsterDestroyManager::kName, "icon_monster"}) {}
+
+void MonsterGradeHandler::ShowNextGrade(int nextGrade) {
+    const MonsterInventoryData& monster = *curData.Monster();
+    const MonsterStatusData next =
+        *DataManager::Instance()->dataTable.GetMonsterStatusData(curData.Number(), monster.level, nextGrade);
+    nextCard->ShowMonster(next.index, nextGrade, monster.level);
+    ShowChanges(monster.monsterStatusData, next);
+}
+
+}  // namespace gridhold
