@@ -1,7 +1,5 @@
 #include "app/settings.h"
 #include "engine/core/files.h"
-#include "engine/scene/object.h"
-#include "foundation/flow/intro_manager.h"
 #include "foundation/flow/scene_names.h"
 #include "foundation/services/ads_manager.h"
 #include "foundation/services/iap_manager.h"
@@ -27,8 +25,8 @@ void Title(Gallery& gallery) {
 }
 
 void Intro(Gallery& gallery) {
-    // How far into each part its picture is taken.
-    constexpr double kMoment = 0.8;
+    // Seconds from one picture to the next: two of the drive, and then one late in each part.
+    constexpr std::array kPauses{1.3, 1.4, 1.4, 1.1, 1.0, 1.2, 1.0};
 
     Driver& game = gallery.Launch();
     game.Until("GuestLogin");
@@ -38,10 +36,9 @@ void Intro(Gallery& gallery) {
     game.Wait(0.25);
     gallery.Shoot("loading");
     game.UntilScene(SceneName::kIntro);
-    for (std::size_t part = 0; part < IntroManager::aniTime.size(); ++part) {
-        game.Wait(IntroManager::aniTime[part] * kMoment);
-        gallery.Shoot(fmt::format("intro_{}", part + 1));
-        game.Wait(IntroManager::aniTime[part] * (1 - kMoment));
+    for (std::size_t i = 0; i < kPauses.size(); ++i) {
+        game.Wait(kPauses[i]);
+        gallery.Shoot(fmt::format("intro_{}", i + 1));
     }
 }
 
@@ -64,7 +61,6 @@ void Notices(Gallery& gallery) {
 void Sheets(Gallery& gallery) {
     Driver& game = gallery.Launch(RichAccount());
     game.UntilScene(SceneName::kLobby);
-    if (!IAPManager::Instance()) SceneRoot().AddChild("IAPManager").Add<IAPManager>();
     game.Wait(0.5);
 
     AdsManager::Instance()->ShowBlockSummonAds();
