@@ -22,7 +22,7 @@ ribbon fx_trail life=.24 size=.62,.1 alpha=1,.8,0 c=B
 ribbon fx_trail life=.17 size=.26,.03 alpha=1,.5,0 c=ffffff/A
 stream D rate=16 life=.32 radius=.15~.35 size=.36,.3,0 turn=0~360 spin=-200~200
 sprite fx_glow size=1.5 alpha=.55 c=A
-sprite S size=1.3 align
+sprite S size=1.15 align
 effect line_shot_water from=line_shot_fire A=9fe6ff B=1f8cf5 S=shot_water D=scrap_water
 effect line_shot_wind from=line_shot_fire A=b8ffd8 B=1fc47c S=shot_wind D=scrap_wind
 effect line_shot_electric from=line_shot_fire A=fff06a B=ffb400 S=shot_electric D=scrap_electric
@@ -30,9 +30,9 @@ effect line_shot_ground from=line_shot_fire A=f0c890 B=b8702e S=shot_ground D=sc
 
 effect hit_fire A=ffc23c B=fa4a36 D=scrap_fire I=impact_fire
 sprite fx_glow life=.3 size=1.4,2 alpha=.7,0 c=A add
-sprite fx_ring life=.32 size=.5,1.5,1.9 alpha=1,.8,0 c=ffffff/B
+sprite fx_ring life=.32 size=.5,1.3,1.6 alpha=1,.8,0 c=ffffff/B
 burst D count=7 life=.3~.5 speed=5~8 drag=6 size=.45,.38,0 turn=0~360 spin=-300~300
-sprite I life=.28 size=0:.6,.25:1.7,.7:1.5,1:.6 alpha=1,1,1,0 turn=0~360 spin=160
+sprite I life=.28 size=0:.5,.25:1.35,.7:1.2,1:.5 alpha=1,1,1,0 turn=0~360 spin=160
 effect hit_water from=hit_fire A=9fe6ff B=1f8cf5 D=scrap_water I=impact_water
 effect hit_wind from=hit_fire A=b8ffd8 B=1fc47c D=scrap_wind I=impact_wind
 effect hit_electric from=hit_fire A=fff06a B=ffb400 D=scrap_electric I=impact_electric

@@ -54,7 +54,7 @@ burst fx_star count=7 life=.6~.8 p=0,1,0 dir=0,1,0 spread=70 speed=4~7 gravity=9
 # Singles out the summons that a mission wants dead.
 effect mission_mark
 sprite fx_rune life=6 loop size=1.8 spin=60 ground
-sprite mission_target life=.7 loop p=0,1.5,-1.05 size=.56,.68,.56
+sprite mission_target life=.7 loop p=0,1.3,-.95 size=.66,.8,.66
 
 effect tray_dust
 burst fx_puff count=12 life=.4~.7 p=0,.3,0 ring radius=.8~1 speed=1~2.2 drag=4 rise=.8 size=.5,.75,0 alpha=1,.8,0 turn=0~360 c=f4ead8

@@ -7,6 +7,8 @@
 #include "battle/units/friend.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/physics/collider.h"
+#include "engine/render/warm_up.h"
+#include "foundation/data/content.h"
 #include "foundation/services/object_pool_manager.h"
 #include "foundation/services/utils.h"
 #include "puzzle/layers.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr float kSpawnZ = 10.5f;
 const Vec3 kBossSpawn{0, 0, 18};
 // Between two lanes, so that even the smallest ally meets the enemies of both.
-const std::array<Vec3, 2> kAllyPlaces{{{-2, 0, 2.2f}, {2, 0, 2.2f}}};
+const std::array<Vec3, 2> kAllyPlaces{{{-1.8f, 0, 2.2f}, {1.8f, 0, 2.2f}}};
 // High above the near edge, where a shot clears blocks and slots and is seen to strike the hit-point bar.
 const Vec3 kPlayerPlace{0, 7, -10.4f};
 constexpr float kPlayerRadius = 0.6f;
@@ -90,6 +92,20 @@ void BuildPlayerSide(Object& root) {
 }
 
 }  // namespace
+
+void AddBattleWarmUp(const StageData& stage, WarmUpList& list) {
+    const InGameEnemySpawnData plan = SpawnPlanOf(stage);
+    const auto addModels = [](const auto& entries, std::vector<std::string>& models) {
+        for (const auto& entry : entries) models.push_back(Content().monsterConfig.GetMonsterObject(entry.enemyID));
+    };
+    addModels(plan.enemySpawnData, list.models);
+    addModels(plan.middleBossSpawnData, list.fineModels);
+    addModels(plan.finalBossSpawnData, list.fineModels);
+    for (const std::string_view family : {"missile", "missile_hit", "line_shot", "hit"}) {
+        for (int att = 0; att < Attribute::kCount; ++att) list.effects.push_back(AttributeEffect(family, att));
+    }
+    list.effects.insert(list.effects.end(), {"monster_arrive", "monster_defeat", "melee_hit", "coin"});
+}
 
 void AddBattle(Object& root) {
     root.AddChild("ObjectPoolManager").Add<ObjectPoolManager>();

@@ -5,7 +5,11 @@
 namespace gridhold {
 
 class Object;
+struct StageData;
+struct WarmUpList;
 
 void AddBattle(Object& root);
+// Adds the models and effects that the stage's fight is sure to show.
+void AddBattleWarmUp(const StageData& stage, WarmUpList& list);
 
 }  // namespace gridhold

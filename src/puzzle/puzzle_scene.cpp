@@ -5,7 +5,6 @@
 #include "engine/render/warm_up.h"
 #include "engine/ui/ui.h"
 #include "foundation/data/content.h"
-#include "foundation/data/list_text.h"
 #include "foundation/flow/camera_resolution.h"
 #include "foundation/flow/scene_names.h"
 #include "foundation/services/utils.h"
@@ -81,8 +80,7 @@ std::vector<Action> Prepare() {
     if (!row) return {};
 
     WarmUpList list{.models = {}, .effects = {}, .map = PuzzleManager::MapName(*row)};
-    for (const int index : SplitInts(row->sMonID))
-        list.models.push_back(Content().monsterConfig.GetMonsterObject(index));
+    AddBattleWarmUp(*row, list);
     for (const std::string_view effect : {BoardEffects::kLanding, BoardEffects::kShatter, BoardEffects::kBeam}) {
         for (int att = 0; att < Attribute::kCount; ++att) list.effects.push_back(fmt::format("{}_{}", effect, att));
     }

@@ -130,11 +130,11 @@ TEST_F(FightTest, AMiddleBossHoldsTheWavesUpAndTheFinalBossComesAfterAWarning) {
     EXPECT_EQ(Stage().GameState(), PuzzleState::Start);
     KillWaveEnemies();
     game->Wait(1);
-    EXPECT_FLOAT_EQ(ally.Position().x, -5.5f);
+    EXPECT_FLOAT_EQ(ally.Position().x, -5.3f);
 
     Kill(*Enemies().spawnBossEnemy[0]);
     game->Until("the second wave", [] { return Enemies().curStageInsCount == 20; });
-    EXPECT_NEAR(ally.Position().x, -2, 0.1);
+    EXPECT_NEAR(ally.Position().x, -1.8, 0.1);
     KillWaveEnemies();
     ASSERT_EQ(Enemies().spawnBossEnemy.size(), 1U);
     EXPECT_TRUE(game->Sees("BossWarning"));
@@ -307,12 +307,12 @@ TEST_F(FightTest, AlliesStayAsideAndOutOfReachWhileAnyBossIsOnTheField) {
     BossEnemy& second = *Enemies().SpawnNewBossEnemy(kIdleSpider, 1, Difficulty::Easy, false);
     Kill(first);
     game->Wait(4);
-    EXPECT_FLOAT_EQ(ally.Owner().Position().x, -5.5f);
+    EXPECT_FLOAT_EQ(ally.Owner().Position().x, -5.3f);
     EXPECT_FALSE(enemy.enemyAtkHandler->isAttack);
 
     Kill(second);
     game->Wait(4);
-    EXPECT_FLOAT_EQ(ally.Owner().Position().x, -2);
+    EXPECT_FLOAT_EQ(ally.Owner().Position().x, -1.8f);
     EXPECT_TRUE(ally.CanAttackTarget());
 }
 

@@ -86,8 +86,10 @@ HeavyFight::HeavyFight(Driver& driver) {
 
 void HeavyFight::Sustain() {
     if (!boss_) return;
+    bool hasPlaced = false;
     for (const BoardCell* cell : GamePlay::Instance()->boardGrid) {
-        if (!cell->IsTaken() && !StaysFree(*cell)) {
+        // One a frame, or they would all fire in step, as no player's blocks do.
+        if (!cell->IsTaken() && !StaysFree(*cell) && !std::exchange(hasPlaced, true)) {
             PutBlock(cell->rowID, cell->colID, (cell->rowID / 2 + cell->colID / 2) % Attribute::kCount,
                      CONSTANTS::maxLevel);
         }

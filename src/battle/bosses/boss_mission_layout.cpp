@@ -9,10 +9,14 @@ namespace {
 // At the boss's feet, just above the board where the player is looking, and between the allies.
 const Vec2 kCardSize{600, 216};
 constexpr float kCardY = 290;
+// Summons are fought just where that card would be, so their count takes the place of the boss bar instead.
+const Vec2 kStripSize{372, 92};
+const Vec2 kStripPlace{-28, -18};
 const Vec2 kHeadingSize{440, 62};
 constexpr float kDemandSize = 104;
 constexpr float kArrowSize = 34;
 constexpr float kIconSize = 84;
+constexpr float kStripIconSize = 60;
 constexpr float kContentY = 18;
 constexpr float kTimerY = -66;
 const Vec2 kTimerSize{400, 34};
@@ -25,11 +29,15 @@ ui::Node Heading(BossMissionPanel& panel) {
         .Add(theme::Caption("", theme::kValueSize).Stretch(theme::kGap, 0, theme::kGap, 0).NoWrap().Ref(panel.heading));
 }
 
-ui::Node SummonRow(BossMissionPanel& panel) {
-    return ui::Row(theme::kGap, theme::Icon("mission_target", kDemandSize), theme::Caption("mission_left"),
-                   theme::Figure("", theme::kTitleSize).Ref(panel.summonCount))
-        .At(0, -theme::kSmallGap)
-        .Ref(panel.summonRow);
+ui::Node SummonStrip(BossMissionPanel& panel) {
+    return ui::Picture("mission_card")
+        .Size(kStripSize)
+        .Anchor(ui::kTop)
+        .At(kStripPlace)
+        .Ref(panel.summonStrip)
+        .Add(ui::Row(theme::kSmallGap, theme::Icon("mission_target", kStripIconSize),
+                     theme::Caption("mission_summons_left", theme::kSmallSize),
+                     theme::Figure("", kStripIconSize).Ref(panel.summonCount)));
 }
 
 ui::Node ShieldRow(BossMissionPanel& panel) {
@@ -47,15 +55,17 @@ ui::Node TimerRow(BossMissionPanel& panel) {
         .Ref(panel.timerRow);
 }
 
-ui::Node MissionLayout(BossMissionPanel& panel) {
+ui::Node Card(BossMissionPanel& panel) {
     return ui::Picture("mission_card")
-        .Name("Mission")
         .Size(kCardSize)
         .At(0, kCardY)
-        .Untouchable()
-        .Hidden()
-        .Add(Heading(panel), ui::Row(theme::kSmallGap).At(0, kContentY).Ref(panel.matchIconParent), SummonRow(panel),
-             ShieldRow(panel), TimerRow(panel));
+        .Ref(panel.card)
+        .Add(Heading(panel), ui::Row(theme::kSmallGap).At(0, kContentY).Ref(panel.matchIconParent), ShieldRow(panel),
+             TimerRow(panel));
+}
+
+ui::Node MissionLayout(BossMissionPanel& panel) {
+    return ui::Box(Card(panel), SummonStrip(panel)).Name("Mission").Untouchable().Hidden();
 }
 
 }  // namespace

@@ -9,19 +9,23 @@ namespace gridhold {
 namespace {
 
 constexpr int kUrgentSeconds = 5;
-constexpr float kWaitingDemandAlpha = 0.55f;
+constexpr float kWaitingDemandAlpha = 0.7f;
 
 void Bump(Object& element) { tween::PunchScale(element, Vec3{0.18f}, 0.3f, 5); }
 
 }  // namespace
 
-void BossMissionPanel::Open(const std::string& headingKey, const Object* content) {
+void BossMissionPanel::Open(Object& part) {
+    for (Object* each : {card, summonStrip}) each->SetActive(each == &part);
+    Owner().SetActive(true);
+    tween::Scale(part.SetLocalScale(0), 1, theme::kOpenSeconds).SetEase(Ease::OutBack);
+}
+
+void BossMissionPanel::OpenCard(const std::string& headingKey, const Object* content) {
     theme::SetKey(*heading, headingKey);
-    for (Object* row : {matchIconParent, summonRow, shieldRow}) row->SetActive(row == content);
-    timerRow->SetActive(content != summonRow);
+    for (Object* row : {matchIconParent, shieldRow}) row->SetActive(row == content);
     secondsShown_ = 0;
-    Owner().SetLocalScale(0).SetActive(true);
-    tween::Scale(Owner(), 1, theme::kOpenSeconds).SetEase(Ease::OutBack);
+    Open(*card);
 }
 
 void BossMissionPanel::ShowMatch(const std::vector<int>& demands, bool isOrder) {
@@ -29,7 +33,7 @@ void BossMissionPanel::ShowMatch(const std::vector<int>& demands, bool isOrder) 
     isOrder_ = isOrder && demands.size() > 1;
     for (const int demand : demands) matchIconObjList.push_back(&BuildDemandIcon(*matchIconParent, demand));
     MarkNextDemand();
-    Open(isOrder_ ? "mission_lines_in_order" : "mission_lines", matchIconParent);
+    OpenCard(isOrder_ ? "mission_lines_in_order" : "mission_lines", matchIconParent);
 }
 
 void BossMissionPanel::RemoveDemand(int position) {
@@ -51,18 +55,18 @@ void BossMissionPanel::MarkNextDemand() {
 
 void BossMissionPanel::ShowSummons(int count) {
     SetSummonsLeft(count);
-    Open("mission_summons", summonRow);
+    Open(*summonStrip);
 }
 
 void BossMissionPanel::SetSummonsLeft(int count) {
     summonCount->SetText(std::to_string(count));
-    Bump(*summonRow);
+    Bump(summonCount->Owner());
 }
 
 void BossMissionPanel::ShowShield(int points) {
     shieldSlider->SetRange(0, static_cast<float>(points));
     SetShieldLeft(points);
-    Open("mission_shield", shieldRow);
+    OpenCard("mission_shield", shieldRow);
 }
 
 void BossMissionPanel::SetShieldLeft(int points) {

@@ -1,4 +1,4 @@
-// The card between the boss and the board that says what a mission demands, how much of it is left, and for how long.
+// Says what a mission demands, how much of it is left, and for how long.
 // It only shows: each of the three Show operations opens it for one kind of mission.
 #pragma once
 
@@ -16,9 +16,10 @@ class Text;
 
 class BossMissionPanel : public Component {
 public:
+    Object* card = nullptr;  // for the missions against the clock
     ui::Text* heading = nullptr;
     Object* matchIconParent = nullptr;
-    Object* summonRow = nullptr;
+    Object* summonStrip = nullptr;
     ui::Text* summonCount = nullptr;
     Object* shieldRow = nullptr;
     ui::Slider* shieldSlider = nullptr;
@@ -37,7 +38,8 @@ public:
     void SetTimeLeft(float seconds, float limit);
 
 private:
-    void Open(const std::string& headingKey, const Object* content);
+    void Open(Object& part);
+    void OpenCard(const std::string& headingKey, const Object* content);
     void MarkNextDemand();
 
     bool isOrder_ = false;

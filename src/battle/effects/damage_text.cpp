@@ -1,5 +1,6 @@
 #include "battle/effects/damage_text.h"
 
+#include "battle/effects/crowd.h"
 #include "engine/core/time.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/object.h"
@@ -10,7 +11,7 @@
 namespace gridhold {
 namespace {
 
-constexpr float originFontSize = 42;
+constexpr float originFontSize = 40;
 constexpr Color criColor{1, 0, 0, 1};
 constexpr float kCriticalHeight = 50;
 constexpr float kCriticalTilt = 7;
@@ -19,14 +20,17 @@ constexpr float kSeconds = 0.5f;
 // Shares of that time.
 constexpr float kPopEnd = 0.25f;
 constexpr float kFadeStart = 0.8f;
-constexpr float kPopScale = 1.35f;
-// By place in the pool, which is the order of the numbers that show together.
-const std::array<Vec2, 5> kSpread{{{0, 0}, {-46, -30}, {46, -16}, {-30, 34}, {40, 40}}};
+constexpr float kPopScale = 1.25f;
+constexpr int kNumbersAtFullSize = 5;
+constexpr float kLeastScale = 0.55f;
+// One for each number that an enemy can show at once.
+const std::array<Vec2, 2> kSpread{{{0, 0}, {28, -44}}};
 
 DamageText& AddDamageText(Object& parent) {
     Object& object = parent.AddChild("DamageText");
     DamageText& text = object.Add<DamageText>();
     text.damageTMP = &object.Add<WorldText>();
+    object.Add<CrowdMember<DamageText>>();
     return text;
 }
 
@@ -35,11 +39,12 @@ DamageText& AddDamageText(Object& parent) {
 void DamageText::Show(float damage, bool critical, Vec2 shift) {
     damageTMP->text = Utils::ChangeNumber(damage);
     damageTMP->size = critical ? 2 * originFontSize : originFontSize;
-    damageTMP->paint.color = critical ? criColor : kWhite;
-    damageTMP->paint.ink = critical ? theme::kGlow : theme::kInk;
+    damageTMP->paint.color = critical ? theme::kCreamText : kWhite;
+    damageTMP->paint.bottomColor = critical ? criColor : kWhite;
     damageTMP->icon = critical ? "icon_critical" : "";
     damageTMP->degrees = critical ? kCriticalTilt : 0;
     start_ = shift + Vec2(0, critical ? kCriticalHeight : 0);
+    scale_ = CrowdMember<DamageText>::Scale(kNumbersAtFullSize, kLeastScale);
     age_ = 0;
     Place();
     Owner().SetActive(true);
@@ -48,7 +53,7 @@ void DamageText::Show(float damage, bool critical, Vec2 shift) {
 void DamageText::Place() {
     const float progress = Clamp01(age_ / kSeconds);
     damageTMP->offset = start_ + Vec2(0, kRise * Eased(Ease::OutQuart, progress));
-    damageTMP->scale = Lerp(kPopScale, 1, progress / kPopEnd);
+    damageTMP->scale = scale_ * Lerp(kPopScale, 1, progress / kPopEnd);
     damageTMP->alpha = Lerp(1, 0, (progress - kFadeStart) / (1 - kFadeStart));
 }
 
@@ -59,10 +64,14 @@ void DamageText::OnUpdate() {
 }
 
 void DamageTextController::ShowDamageText(float damage, bool critical) {
-    std::size_t free = 0;
-    while (free < damageTextPool.size() && damageTextPool[free]->Owner().IsActiveSelf()) ++free;
-    if (free == damageTextPool.size()) damageTextPool.push_back(&AddDamageText(Owner()));
-    damageTextPool[free]->Show(damage, critical, kSpread[free % kSpread.size()]);
+    const auto isIdle = [](const DamageText* text) { return !text->Owner().IsActiveSelf(); };
+    auto chosen = std::ranges::find_if(damageTextPool, isIdle);
+    if (chosen == damageTextPool.end()) {
+        chosen = damageTextPool.size() < kSpread.size()
+                     ? damageTextPool.insert(chosen, &AddDamageText(Owner()))
+                     : std::ranges::max_element(damageTextPool, {}, &DamageText::Age);
+    }
+    (*chosen)->Show(damage, critical, kSpread[chosen - damageTextPool.begin()]);
 }
 
 void DamageTextController::HideAll() {

@@ -19,7 +19,8 @@ constexpr float kPedestalSeconds = 0.25f;
 // How far the model turns from the enemies toward the middle: enough to show its face while it waits, and its profile
 // while it fights.
 constexpr float kWaitingYaw = 152;
-constexpr float kFightingYaw = 62;
+constexpr float kFightingYaw = 78;
+constexpr float kFightingAsideYaw = 118;
 constexpr float kDegreesPerSecond = 540;
 
 }  // namespace
@@ -121,7 +122,8 @@ void Friend::ShowPedestal(bool shown) {
 float Friend::ModelYaw() const {
     if (walk_.IsPlaying()) return EulerAngles(Owner().Rotation()).y;
     const float towardMiddle = Owner().Position().x < 0 ? 1 : -1;
-    return towardMiddle * (friendAttackHandler->isAttack ? kFightingYaw : kWaitingYaw);
+    if (!friendAttackHandler->isAttack) return towardMiddle * kWaitingYaw;
+    return towardMiddle * (mon->bodyCol->IsEnabled() ? kFightingYaw : kFightingAsideYaw);
 }
 
 void Friend::OnUpdate() {

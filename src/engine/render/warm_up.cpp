@@ -44,6 +44,7 @@ void AddJobs(std::vector<Action>& jobs, const std::vector<std::string>& names, v
 std::vector<Action> WarmUpJobs(const WarmUpList& list) {
     std::vector<Action> jobs;
     AddJobs(jobs, list.models, [](std::string_view name) { WarmModel(name, Detail::Field); });
+    AddJobs(jobs, list.fineModels, [](std::string_view name) { WarmModel(name, Detail::Close); });
     AddJobs(jobs, list.effects, WarmEffect);
     if (!list.map.empty()) AddJobs(jobs, {list.map}, WarmMap);
     return jobs;

@@ -13,6 +13,7 @@ struct WarmUpList {
     std::vector<std::string> models;
     std::vector<std::string> effects;
     std::string map;
+    std::vector<std::string> fineModels{};  // Those shown with ModelView::fine.
 };
 
 std::vector<Action> WarmUpJobs(const WarmUpList& list);

@@ -1,5 +1,6 @@
 #include "puzzle/blocks/block_missile.h"
 
+#include "battle/effects/crowd.h"
 #include "battle/effects/effect_ids.h"
 #include "battle/units/normal_enemy.h"
 #include "engine/core/time.h"
@@ -19,6 +20,8 @@ constexpr float kTurnGainASecond = 110;
 constexpr float kTurn = 60;
 constexpr float kRadius = 0.25f;
 constexpr float kExplosionSeconds = 1;
+constexpr int kMissilesAtFullSize = 14;
+constexpr float kLeastScale = 0.28f;
 }  // namespace
 
 BlockMissile& BlockMissile::Create(Object& parent, ObjectPool<BlockMissile>& pool) {
@@ -28,7 +31,8 @@ BlockMissile& BlockMissile::Create(Object& parent, ObjectPool<BlockMissile>& poo
         BlockMissile& missile = root.Add<BlockMissile>();
         missile.col = &root.Add<SphereCollider>(kRadius);
         missile.rigid = &root.Add<Body>();
-        missile.effect_ = &root.Add<ParticleEffect>("", ParticleEffect::Start::WhenPlayed);
+        missile.effect_ = &root.AddChild("Look").Add<ParticleEffect>("", ParticleEffect::Start::WhenPlayed);
+        missile.inFlight_ = &root.Add<CrowdMember<BlockMissile>>();
         missile.pool_ = &pool;
     };
     return *parent.AddChild("BlockMissile", build).Get<BlockMissile>();
@@ -45,6 +49,8 @@ void BlockMissile::SetMissleInfo(float hitDamage, int attNum, bool isCri, Handle
     col->SetEnabled(true);
     Owner().SetRotation(Euler(-90, 0, 0));
     rigid->velocity = kUp * (kBallVelocity / 2);
+    inFlight_->SetEnabled(true);
+    effect_->Owner().SetLocalScale(CrowdMember<BlockMissile>::Scale(kMissilesAtFullSize, kLeastScale));
     effect_->effect = AttributeEffect("missile", att);
     effect_->Play();
     PlaySound(ShotSound(att));
@@ -77,6 +83,7 @@ Routine BlockMissile::ExplodeCoro() {
     isMove = false;
     rigid->velocity = Vec3{0};
     col->SetEnabled(false);
+    inFlight_->SetEnabled(false);
     Owner().SetRotation(kNoRotation);
     effect_->effect = AttributeEffect("missile_hit", att);
     effect_->Play();

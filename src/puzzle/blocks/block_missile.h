@@ -28,6 +28,7 @@ private:
     Collider* col = nullptr;
     Body* rigid = nullptr;
     ParticleEffect* effect_ = nullptr;
+    Component* inFlight_ = nullptr;
     ObjectPool<BlockMissile>* pool_ = nullptr;
     Handle<NormalEnemy> target;
     float damage = 0;

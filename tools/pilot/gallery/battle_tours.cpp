@@ -5,6 +5,9 @@
 #include "foundation/store/data_manager.h"
 #include "pilot/battle_setups.h"
 #include "pilot/gallery/tours.h"
+#include "pilot/stage/stage_accounts.h"
+#include "puzzle/board/board_cell.h"
+#include "puzzle/board/game_play.h"
 #include "puzzle/supply/block_spawn_manager.h"
 #include "puzzle/supply/shape_block_spawner.h"
 
@@ -25,13 +28,14 @@ void FillBoard() {
                                "22...4..", ".2..44.3", "11..4.03", "112.0003"};
     for (int row = 0; row < kBoardSide; ++row) {
         for (int col = 0; col < kBoardSide; ++col) {
-            if (kRows[row][col] != '.') PutBlock(row, col, kRows[row][col] - '0', kLevel);
+            if (kRows[row][col] == '.' || GamePlay::Instance()->CellAt(row, col)->IsTaken()) continue;
+            PutBlock(row, col, kRows[row][col] - '0', kLevel);
         }
     }
 }
 
-Driver& OpenFight(Gallery& gallery) {
-    Driver& game = gallery.Launch(RichAccount());
+Driver& OpenFight(Gallery& gallery, const PreparedAccount& account = RichAccount()) {
+    Driver& game = gallery.Launch(account);
     OpenQuietStage(game, kStage);
     game.Wait(2);
     FillBoard();
@@ -49,17 +53,18 @@ void UntilMission(Driver& game, const BossEnemy& boss, BossMissionType type) {
 }
 
 void Fight(Gallery& gallery) {
-    Driver& game = OpenFight(gallery);
+    Driver& game = OpenFight(gallery, FairAccount(kStage));
     const std::array kinds{1, 47, 5, 50, 29, 56, 15, 33};
     for (int lane = 0; lane < kBoardSide; ++lane) {
-        PutEnemy(kinds[lane], 25, static_cast<float>(lane) - 3.5f, 5 + static_cast<float>(lane * 5 % 8) * 0.7f);
+        PutEnemy(kinds[lane], 40, static_cast<float>(lane) - 3.5f, 5 + static_cast<float>(lane * 5 % 8) * 0.7f);
     }
-    game.Wait(2.5);
+    game.Wait(3.4);
     gallery.Shoot("battle_fight");
     CompleteLine(LineDirection::Row, 3, kLevel);
-    game.Wait(0.3);
+    game.Wait(0.45);
     gallery.Shoot("battle_line_volley");
 
+    game.Wait(1);
     for (const Handle<Enemy>& enemy : EnemyManager::Instance()->livingEnemyList) Kill(*enemy);
     const std::vector<ShapeBlockSpawner*>& slots = BlockSpawnManager::Instance()->blockSpawnerList;
     for (int slot = 0; slot < 3; ++slot) {
@@ -114,6 +119,7 @@ void ShieldMission(Gallery& gallery) {
     Driver& game = OpenFight(gallery);
     const BossEnemy& boss = CallBoss(kHermitKing);
     UntilMission(game, boss, BossMissionType::Shield);
+    FillBoard();
     CompleteLine(LineDirection::Row, 3, kLevel);
     game.Wait(kBannerSeconds);
     gallery.Shoot("mission_shield");
