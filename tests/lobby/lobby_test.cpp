@@ -16,6 +16,7 @@
 #include "lobby/shell/lobby_ui_manager.h"
 #include "pilot/faulty_backend.h"
 #include "pilot/faulty_services.h"
+#include "pilot/stage/stage_player.h"
 #include "support/game_test.h"
 
 namespace gridhold {
@@ -229,6 +230,24 @@ TEST_F(LobbyTest, AStageCostsEnergyAndOnlyAFullBarStartsTheClock) {
         EXPECT_EQ(Play().energy, account.play.energy - CONSTANTS::startEnergyPrice);
         EXPECT_EQ(Play().energyChargeTime != account.play.energyChargeTime, account.play.energy >= Play().maxEnergy);
     }
+}
+
+TEST_F(LobbyTest, AClearedStageLeadsBackToALobbyThatOffersTheNext) {
+    PreparedAccount account = RichAccount();
+    account.play.maxClearStage = 1;
+    OpenLobby(account);
+    Tap({"lobby_play", "stage_start"});
+    game->UntilScene("PuzzleScene");
+    game->Wait(0.5);
+    Tap({"StartPanel/Start"});
+    ASSERT_EQ(StagePlayer(*game).PlayToTheEnd(), StagePlayer::Outcome::Clear);
+    game->Wait(4);
+    Tap({"Lobby"});
+    ASSERT_TRUE(game->UntilScene("Lobby"));
+    Tap({"lobby_play"});
+    EXPECT_THAT(game->TextOf("StageTitle"), testing::StartsWith("3. "));
+    EXPECT_GT(Play().coin, account.play.coin);
+    EXPECT_EQ(game->TextOf("Gold"), std::to_string(Play().coin));
 }
 
 TEST_F(LobbyTest, BoxesStampsAndQuestsShowThingsAndGrantNothing) {

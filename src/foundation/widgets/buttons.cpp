@@ -14,6 +14,15 @@ namespace {
 constexpr float kLip = 9;
 constexpr float kGlyphShare = 0.5f;
 
+// Keeps an element that takes its content's width inside its parent.
+class ShrinkToFit : public Component {
+    void OnLateUpdate() override {
+        const ui::Rect& rect = ui::RectOf(*this);
+        const float room = rect.ParentRect()->Length(ui::kX) - kSmallGap;
+        Owner().SetLocalScale(std::min(1.0f, room / rect.Length(ui::kX)));
+    }
+};
+
 ui::Node Glyph(std::string icon, float buttonSize) {
     return Icon(std::move(icon), buttonSize * kGlyphShare).At(0, buttonSize * 0.04f);
 }
@@ -41,9 +50,8 @@ ui::Node Button(std::string key, Tone tone, Action action) {
 }
 
 ui::Node Button(std::string icon, std::string key, Tone tone, Action action) {
-    const ui::Node content =
-        ui::Row(kSmallGap, Icon(std::move(icon), 56), Caption(key, kButtonTextSize).Stretch().NoWrap());
-    return ButtonOf(ui::Node(content).Stretch(10, 0, 10, 0), tone, std::move(action)).Name(key);
+    ui::Node content = ui::Row(kSmallGap + 4, Icon(std::move(icon), 56), Caption(key, kButtonTextSize).NoWrap());
+    return ButtonOf(content.With<ShrinkToFit>(), tone, std::move(action)).Name(key);
 }
 
 ui::Node IconButton(std::string icon, Tone tone, Action action, float size) {

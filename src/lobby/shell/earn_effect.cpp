@@ -5,6 +5,8 @@
 #include "foundation/data/content.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/shell/lobby_ui_manager.h"
+#include "puzzle/display/puzzle_ui_manager.h"
+#include "puzzle/result/game_clear_ui_handler.h"
 
 namespace gridhold {
 namespace {
@@ -33,6 +35,10 @@ void EarnEffect::PlayFrom(const ui::Rect& source, int itemID) {
 }
 
 void EarnEffect::PlayEffect(int itemID) { Fly(itemID, LobbyUIManager::Instance()->IconOf(itemID)); }
+
+void EarnEffect::PlayEffectInPuzzle(int itemID) {
+    Fly(itemID, ui::RectOf(*PuzzleUIManager::Instance()->gameClearPanel->clearIconTrf));
+}
 
 void EarnEffect::Fly(int itemID, ui::Rect& target) {
     const Item* item = Content().itemConfig.GetItemData(itemID);

@@ -16,6 +16,8 @@ public:
 
     // To the item's icon in the top bar.
     void PlayEffect(int itemID);
+    // In the stage scene, to the emblem of its result panel.
+    void PlayEffectInPuzzle(int itemID);
 
 private:
     void Fly(int itemID, ui::Rect& target);

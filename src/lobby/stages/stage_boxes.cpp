@@ -1,5 +1,7 @@
 #include "lobby/stages/stage_boxes.h"
 
+#include <fmt/format.h>
+
 #include "engine/tween/tween.h"
 #include "foundation/services/popup_manager.h"
 #include "foundation/services/utils.h"
