@@ -39,11 +39,14 @@ bool OpenQuietStage(Driver& driver, int stage) {
 }
 
 Block& PutBlock(int row, int col, int att, int level) {
-    const int grade = Utils::GetGradeNumber(level);
+    const std::string key = BlockKey(kSingleCellShape, att);
+    return PutBlock(row, col, *Content().dataTable.GetBlockStatusData(key, level, Utils::GetGradeNumber(level)), level);
+}
+
+Block& PutBlock(int row, int col, const BlockStatusData& status, int level) {
     BoardCell& cell = *GamePlay::Instance()->CellAt(row, col);
-    Block& block = BlockSpawnManager::Instance()->GetBlock(att);
-    block.SetBlockData(level, *Content().dataTable.GetBlockStatusData(BlockKey(kSingleCellShape, att), level, grade),
-                       grade);
+    Block& block = BlockSpawnManager::Instance()->GetBlock(status.attNum);
+    block.SetBlockData(level, status, Utils::GetGradeNumber(level));
     block.Owner().SetParent(*GamePlay::Instance()->blockParent, Object::Keep::Local);
     block.Owner().SetPosition(cell.Position() + kUp * Block::kStandingHeight).SetActive(true);
     cell.PlaceBlock(block);

@@ -17,6 +17,7 @@ bool OpenQuietStage(Driver& driver, int stage);
 
 // A block that stands and fights on a free cell.
 Block& PutBlock(int row, int col, int att, int level = 1);
+Block& PutBlock(int row, int col, const BlockStatusData& status, int level = 1);
 // Fills the free cells of a line, which breaks and fires as if the player had completed it.
 void CompleteLine(LineDirection direction, int index, int level = 1);
 

@@ -18,7 +18,6 @@ public:
     // Back to its pool.
     void DestroyMissile();
     bool IsMove() const { return isMove; }
-    float Damage() const { return damage; }
 
 private:
     void OnStep() override;

@@ -124,22 +124,24 @@ bool PuzzleManager::LoadStageInfo() {
 }
 
 void PuzzleManager::LoadStage() {
-    const StageData& row = *curStageData;
     LoadRewardData();
-    mapParent->AddChild("Map").Add<Scenery>(MapName(row));
-    EnemyManager::Instance()->curEnemySpawnData = SpawnPlanOf(row);
-
-    BlockSpawnManager& supply = *BlockSpawnManager::Instance();
-    if (row.isRndBlkSpawn) {
-        supply.curBlockSpawnData.ConvertRandomBlockSpawnData(row.rndSpawnBlkAtt, row.sBlockLevel);
-    } else {
-        supply.curBlockSpawnData.ConvertNormalBlockSpawnData(row.sBlockID, row.sBlockLevel);
-    }
+    mapParent->AddChild("Map").Add<Scenery>(MapName(*curStageData));
+    EnemyManager::Instance()->curEnemySpawnData = SpawnPlanOf(*curStageData);
+    LoadStageBlockSpawnData();
     GenerateBoard();
 
     const int hp = DataManager::GetUserLevelMaxExp(GameManager::UserLevel());
     PlayerManager::Instance()->SetUserHP(hp);
-    supply.SetBlockSpawnerHp(hp);
+    BlockSpawnManager::Instance()->SetBlockSpawnerHp(hp);
+}
+
+void PuzzleManager::LoadStageBlockSpawnData() const {
+    InGameBlockSpawnData& supply = BlockSpawnManager::Instance()->curBlockSpawnData;
+    if (curStageData->isRndBlkSpawn) {
+        supply.ConvertRandomBlockSpawnData(curStageData->rndSpawnBlkAtt, curStageData->sBlockLevel);
+    } else {
+        supply.ConvertNormalBlockSpawnData(curStageData->sBlockID, curStageData->sBlockLevel);
+    }
 }
 
 void PuzzleManager::LoadRewardData() {

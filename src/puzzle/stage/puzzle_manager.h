@@ -79,6 +79,7 @@ private:
     bool LoadStageInfo();
     void LoadStage();
     void LoadRewardData();
+    void LoadStageBlockSpawnData() const;
     void GenerateBoard();
     void GrantClearRewards() const;
     void LeaveFor(const std::string& scene);

@@ -78,22 +78,32 @@ void PuzzleTutoManager::Offer(int deckIndex, int slot, const std::vector<ShapeCe
     BlockSpawnManager& supply = *BlockSpawnManager::Instance();
     supply.SpawnTutoBlock(deckIndex, slot, kLessonAttack);
 
-    Vec3 middle{0};
-    for (const ShapeCell& place : cells) {
-        BoardCell* cell = tutoCell.emplace_back(GamePlay::Instance()->CellAt(place.row, place.col));
-        cell->DesignateCell();
-        middle += cell->Position() / static_cast<float>(cells.size());
-    }
-    finger_ = StartRoutine(FingerCoro(supply.blockSpawnerList[slot]->spawner->Position(), middle));
+    for (const ShapeCell& place : cells) tutoCell.push_back(GamePlay::Instance()->CellAt(place.row, place.col));
+    DesignateTutoCells();
+    SetFingerObject(supply.blockSpawnerList[slot]->spawner->Position());
 }
 
 void PuzzleTutoManager::AfterDrop(float seconds, Action next) {
-    for (BoardCell* cell : std::exchange(tutoCell, {})) cell->CancelDesignateCell();
+    CancelDesignateTutoCells();
     finger_.Stop();
     tween::Kill(*fingerRect);
     fingerRect->SetActive(false);
     tutoExplainPop->SetActive(false);
     tween::After(Owner(), seconds, std::move(next));
+}
+
+void PuzzleTutoManager::DesignateTutoCells() const {
+    for (BoardCell* cell : tutoCell) cell->DesignateCell();
+}
+
+void PuzzleTutoManager::CancelDesignateTutoCells() {
+    for (BoardCell* cell : std::exchange(tutoCell, {})) cell->CancelDesignateCell();
+}
+
+void PuzzleTutoManager::SetFingerObject(Vec3 slot) {
+    Vec3 middle{0};
+    for (const BoardCell* cell : tutoCell) middle += cell->Position() / static_cast<float>(tutoCell.size());
+    finger_ = StartRoutine(FingerCoro(slot, middle));
 }
 
 // It taps the slot and shows the way, again and again, but keeps out of sight while the player drags.

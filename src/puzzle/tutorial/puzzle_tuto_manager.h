@@ -35,6 +35,9 @@ private:
     void Explain(int text, bool waitsForButton);
     void Offer(int deckIndex, int slot, const std::vector<ShapeCell>& cells);
     void AfterDrop(float seconds, Action next);
+    void DesignateTutoCells() const;
+    void CancelDesignateTutoCells();
+    void SetFingerObject(Vec3 slot);
     Routine FingerCoro(Vec3 slot, Vec3 goal);
     void Finish();
 

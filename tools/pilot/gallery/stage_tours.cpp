@@ -1,9 +1,14 @@
+#include "battle/enemy_manager.h"
+#include "battle/units/enemy.h"
 #include "engine/core/prefs.h"
 #include "foundation/flow/scene_names.h"
 #include "foundation/store/game_manager.h"
+#include "pilot/battle_setups.h"
 #include "pilot/gallery/tours.h"
 #include "pilot/stage/stage_accounts.h"
 #include "pilot/stage/stage_player.h"
+#include "puzzle/blocks/block.h"
+#include "puzzle/board/game_play.h"
 #include "puzzle/stage/puzzle_manager.h"
 #include "puzzle/supply/block_spawn_manager.h"
 #include "puzzle/supply/shape_block_spawner.h"
@@ -44,6 +49,24 @@ void Play(Gallery& gallery) {
     gallery.Shoot("stage_volley");
     game.Tap("Pause");
     gallery.Shoot("stage_pause");
+}
+
+// A row for each attribute and a column for each grade, with a boss's bar and the looks of a cell.
+void Blocks(Gallery& gallery) {
+    constexpr int kDragon = 9;
+    Driver& game = gallery.Launch(FairAccount(1));
+    if (!OpenQuietStage(game, 1)) return;
+    for (int att = 0; att < Attribute::kCount; ++att) {
+        for (int grade = 0; grade < Grade::kCount; ++grade) PutBlock(att, grade, att, CONSTANTS::maxLevelList[grade]);
+    }
+    EnemyManager::Instance()->SpawnNewBossEnemy(kDragon, 1, BossSpawnData::BossDifficulty::Easy, false);
+    game.Wait(4);
+    WearDown(*EnemyManager::Instance()->livingEnemyList.back(), 0.8f);
+    PutBlock(7, 1, Attribute::Water).OnDamaged(100, Attribute::Water, false);
+    PutBlock(7, 3, Attribute::Fire).DestroyBlock();
+    GamePlay::Instance()->LockLine(LineDirection::Column, 7, 1);
+    game.Wait(0.2);
+    gallery.Shoot("stage_blocks");
 }
 
 void Defeat(Gallery& gallery) {
@@ -118,7 +141,11 @@ void Tutorial(Gallery& gallery) {
 }  // namespace
 
 Tours StageTours() {
-    return {{"stage_play", Play}, {"stage_defeat", Defeat}, {"stage_result", Rewards}, {"stage_tutorial", Tutorial}};
+    return {{"stage_play", Play},
+            {"stage_blocks", Blocks},
+            {"stage_defeat", Defeat},
+            {"stage_result", Rewards},
+            {"stage_tutorial", Tutorial}};
 }
 
 }  // namespace gridhold

@@ -1,0 +1,268 @@
+#include "battle/player_manager.h"
+#include "engine/core/prefs.h"
+#include "foundation/flow/scene_names.h"
+#include "foundation/services/sound_manager.h"
+#include "foundation/store/data_manager.h"
+#include "foundation/store/game_manager.h"
+#include "pilot/stage/stage_run.h"
+#include "puzzle/board_fixture.h"
+
+namespace gridhold {
+namespace {
+
+class NoMove : public BoardFixture {
+protected:
+    // Only squares on offer, and room for one only in the top left corner.
+    static void LeaveOneCorner() {
+        PutWhere([](int row, int col) { return (row + col) % 2 == 0 && (row > 2 || col > 2); });
+        Put(2, 1);
+        Put(1, 2);
+        for (int slot = 0; slot < 4; ++slot) Offer(slot, kSquare);
+    }
+
+    static void RunOutOfMoves() {
+        LeaveOneCorner();
+        Cell(0, 0).SetObstacle();
+        Supply().CheckOnBoardShapeStatus();
+    }
+};
+
+class StageEnd : public BoardFixture {
+protected:
+    static const UserPlayData& Mine() { return DataManager::Instance()->myPlayData; }
+
+    static int Amount(const std::string& ids, const std::string& counts, int itemID) {
+        const std::vector<ItemData> items = ItemsOf(ids, counts);
+        const auto item = std::ranges::find(items, itemID, &ItemData::id);
+        return item == items.end() ? 0 : item->itemCount;
+    }
+    static int FirstReward(int id) { return Amount(Row().fClearItemID, Row().fClearItemCnt, id); }
+    static int RepeatReward(int id) { return Amount(Row().nClearItemID, Row().nClearItemCnt, id); }
+    static const StageData& Row() { return *Stage().curStageData; }
+
+    void Clear(int exp = 0) {
+        Stage().earnExp = exp;
+        Stage().GameClear();
+        game->Until("ResultPanel/Lobby");
+        game->Wait(0.3);
+    }
+
+    UserPlayData Stored() {
+        game->Quit();
+        return ReadStoredAccount(game->DataFolder())->play;
+    }
+};
+
+class Tutorial : public BoardFixture {};
+class Watch : public BoardFixture {};
+
+TEST(Affinity, EachAttributeBeatsOneAndYieldsToOne) {
+    constexpr float kTable[5][5] = {
+        {1, .5, 1, 1.5, 1}, {1.5, 1, 1, 1, .5}, {1, 1, 1, .5, 1.5}, {.5, 1, 1.5, 1, 1}, {1, 1.5, .5, 1, 1}};
+    for (int atk = -1; atk <= 5; ++atk) {
+        for (int def = -1; def <= 5; ++def) {
+            const bool known = atk >= 0 && atk < 5 && def >= 0 && def < 5;
+            EXPECT_EQ(PuzzleManager::CheckSynastry(atk, def), known ? kTable[atk][def] : 1) << atk << " on " << def;
+        }
+    }
+}
+
+// ---- No move left
+
+TEST_F(NoMove, TheCountdownEndsTheStageAfterThreeSecondsThatAPauseDoesNotCancel) {
+    Begin();
+    RunOutOfMoves();
+    EXPECT_EQ(Slot(0).spawnerState, SpawnerState::Lock);
+    game->Wait(1.2);
+    EXPECT_EQ(game->TextOf("Countdown"), "2");
+    game->Tap("Pause");
+    game->Wait(5);
+    game->Tap("Resume");
+    game->Wait(1);
+    EXPECT_EQ(Stage().GameState(), PuzzleState::Unable);
+    game->Wait(1);
+    EXPECT_EQ(Stage().GameState(), PuzzleState::Over);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(game->Reads("No room for any shape"));
+}
+
+TEST_F(NoMove, TheCountdownStopsAsSoonAsAShapeFitsAgain) {
+    Begin();
+    RunOutOfMoves();
+    EXPECT_FALSE(Drop(0, 0, 0));
+    game->Wait(2);
+    Cell(0, 0).DestroyObstacle();
+    game->Wait(3);
+    EXPECT_FALSE(game->Sees("Warning"));
+    EXPECT_TRUE(Drop(0, 0, 0));
+}
+
+TEST_F(NoMove, IsNotDeclaredWhileAShapeThatBreaksALineIsStillLanding) {
+    Begin();
+    LeaveOneCorner();
+    PutWhere([](int row, int col) { return row < 2 && col > 1 && !Cell(row, col).IsPlaced(); });
+    ASSERT_TRUE(Drop(0, 0, 0));
+    Supply().CheckOnBoardShapeStatus();
+    EXPECT_EQ(Stage().GameState(), PuzzleState::Start);
+}
+
+// ---- The stage's ends
+
+TEST_F(StageEnd, AFirstClearStoresBothRewardsTheStageAndTheEnergyOnce) {
+    Begin(2);
+    const int gems = FirstReward(ItemId::kGem);
+    const int potions = FirstReward(ItemId::kExpSmall) + RepeatReward(ItemId::kExpSmall);
+    Clear(400);
+    Stage().GameClear();
+    Stage().GameOver();
+    Stage().PauseGame();
+    EXPECT_EQ(Stage().GameState(), PuzzleState::Clear);
+    EXPECT_TRUE(game->Sees("result_first_clear/Item1002"));
+
+    const UserPlayData stored = Stored();
+    EXPECT_EQ(stored.maxClearStage, 2);
+    EXPECT_EQ(stored.levelExp, 400);
+    EXPECT_EQ(stored.energy, 60);
+    EXPECT_EQ(stored.gem, gems);
+    EXPECT_EQ(stored.ItemCount(ItemId::kExpSmall), potions);
+}
+
+TEST_F(StageEnd, AReplayGrantsOnlyTheRepeatRewardsAndTheAdvertisementDoublesThemAtOnce) {
+    Begin(2, StarterAccount(9));
+    const int gold = RepeatReward(ItemId::kGold);
+    Clear();
+    EXPECT_FALSE(game->Sees("result_first_clear"));
+    game->Tap("AdBonus");
+    game->Wait(5.2);
+    game->Tap("AdClose");
+    EXPECT_FALSE(game->Sees("AdBonus"));
+    EXPECT_FALSE(game->Sees("result_bonus")) << "quitting now would no longer show that the grant does not wait";
+
+    const UserPlayData stored = Stored();
+    EXPECT_EQ(stored.maxClearStage, 8);
+    EXPECT_EQ(stored.gem, 0);
+    EXPECT_EQ(stored.coin, 2 * gold);
+}
+
+TEST_F(StageEnd, ThePanelShowsTheOneLevelThatWasGranted) {
+    Begin();
+    Stage().earnExp = 50'000;
+    Stage().GameClear();
+    game->Until("LevelUp/Continue");
+    EXPECT_EQ(Mine().level, 2);
+    EXPECT_EQ(game->TextOf("NewLevel"), "2");
+    game->Wait(0.3);
+    game->Tap("LevelUp/Continue");
+    EXPECT_TRUE(game->Until("NextStage", 1.5));
+}
+
+TEST_F(StageEnd, TheFifthStartBringsAnAdvertisementAfterTheResult) {
+    for (const int starts : {4, 5}) {
+        Begin();
+        Prefs::SetInt(PuzzleManager::kPlayCountKey, starts);
+        Stage().GameClear();
+        game->Wait(3);
+        EXPECT_EQ(game->Sees("AdSheet"), starts == 5);
+        EXPECT_EQ(Prefs::GetInt(PuzzleManager::kPlayCountKey), starts % 5);
+    }
+}
+
+TEST_F(StageEnd, TheNextStageCostsEnergyAndThereIsNoneAfterTheLast) {
+    Begin(CONSTANTS::maxStage - 1);
+    Clear();
+    game->Tap("NextStage");
+    ASSERT_TRUE(game->Until("StartPanel/Start"));
+    EXPECT_EQ(Stage().currentStage, CONSTANTS::maxStage);
+    EXPECT_EQ(Mine().energy, 50);
+    Clear();
+    EXPECT_FALSE(game->CanTap("NextStage"));
+}
+
+TEST_F(StageEnd, ADefeatIsFinalAndRetryingNeedsEnergyAndLeavesTheMusicMuted) {
+    PreparedAccount account = StarterAccount(1);
+    account.play.energy = 19;
+    Begin(1, account);
+    SoundManager::Instance()->ChangeBgmVolume(0);
+    const auto loseAndRetry = [this] {
+        Stage().earnExp = 400;
+        PlayerManager::Instance()->OnDamagedPlayer(2000);
+        Stage().GameClear();
+        game->Wait(6);
+        if (game->CanTap("AdClose")) game->Tap("AdClose");
+        game->Tap("GameOverPanel/Retry");
+    };
+
+    loseAndRetry();
+    ASSERT_TRUE(game->Until("StartPanel/Start"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(SoundManager::Instance()->bgmAudioSource->Volume(), 0);
+
+    loseAndRetry();
+    game->Tap("PopupOK");
+    game->Tap("GameOverPanel/Lobby");
+    game->UntilScene(SceneName::kLobby);
+    EXPECT_EQ(Mine().energy, 9);
+    EXPECT_EQ(Mine().levelExp, 0);
+    EXPECT_EQ(Mine().maxClearStage, 0);
+}
+
+// ---- Whole games
+
+TEST_F(Tutorial, ANewPlayerGetsFromTheLaunchToTheResultPanelByTouch) {
+    Launch().Until("GuestLogin");
+    game->Wait(0.5);
+    game->Tap("GuestLogin");
+    game->Tap("PopupYes");
+    ASSERT_TRUE(game->UntilScene(SceneName::kPuzzle, 90));
+    game->Wait(0.5);
+    EXPECT_FALSE(game->Sees("Refresh"));
+
+    game->Press(game->CenterOf(*game->Find("Finger")));
+    EXPECT_EQ(Board().currentSpawner, &Slot(0)) << "the finger points at the shape";
+    game->Release();
+    EXPECT_FALSE(Drop(0, 0, 1));
+    EXPECT_EQ(Cell(0, 1).CurrentLook(), BoardCell::Look::Designated);
+
+    StagePlayer player(*game);
+    ASSERT_TRUE(player.FollowTutorial());
+    EXPECT_EQ(Stage().matchCount, 1);
+    EXPECT_EQ(player.PlayToTheEnd(), StagePlayer::Outcome::Clear);
+    game->Until("ResultPanel/Lobby");
+    game->Wait(0.3);
+    EXPECT_FALSE(game->Sees("AdBonus"));
+    EXPECT_FALSE(game->CanTap("NextStage"));
+    game->Tap("ResultPanel/Lobby");
+    game->UntilScene(SceneName::kLobby);
+    EXPECT_EQ(DataManager::Instance()->myPlayData.maxClearStage, 0);
+    EXPECT_EQ(GameManager::UserGold(), 0);
+}
+
+TEST(Stages, TheSameSeedPlaysTheSameGame) {
+    const auto play = [](std::uint64_t seed) {
+        constexpr int kBossStage = 3;
+        PlayOptions options;
+        options.seed = seed;
+        ReportLine line = PlayStage(kBossStage, {}, options);
+        std::erase_if(line, [](const ReportField& field) { return field.name == "cpuSeconds"; });
+        return JsonText(line);
+    };
+    const std::string first = play(7);
+    EXPECT_THAT(first, testing::HasSubstr(R"("result":"clear")"));
+    EXPECT_EQ(NumberIn(first, "faults"), 0);
+    EXPECT_NE(play(8), first);
+    EXPECT_EQ(play(7), first);
+}
+
+TEST_F(Watch, NoticesACellAndAPoolThatDisagreeWithABlock) {
+    Begin();
+    Block& block = Put(0, 0);
+    Cell(0, 1).placeBlock = &block;
+    Supply().blockQueueDic[0].assign(2, &block);
+    game->Frame();
+    for (const char* breach : {"stands on another cell", "in its pool twice", "in its pool and in play"}) {
+        EXPECT_TRUE(game->TakeFault(breach)) << breach;
+    }
+}
+
+}  // namespace
+}  // namespace gridhold
