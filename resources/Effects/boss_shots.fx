@@ -20,7 +20,7 @@ sprite fx_glow life=.45 size=1,1.7 alpha=.8,0 c=B
 sprite fx_ring life=.35 size=.3,1,1.15 alpha=1,.9,0 c=A flat
 burst fx_puff count=6 ring life=.4~.55 speed=1.6~2.2 drag=5 rise=.3 size=.2,.42,0 turn=0~360 c=ffffff/A/B
 sprite fx_burst:A,B life=.26 size=0:.3,.25:1,.7:.85,1:.2 turn=0~360
-burst P count=7 life=.45~.7 dir=0,1,0 spread=75 speed=1.4~2.4 gravity=4 size=.24,.22,0 align
+burst P count=7 ring life=.4~.6 radius=.15 speed=2.2~3.6 drag=4.5 rise=1 gravity=4 size=.2,.18,0 align
 
 effect fireball
 ribbon fx_trail life=.25 size=.7,.1 alpha=.9,.6,0 c=ff8a26/fa4a36
@@ -33,7 +33,7 @@ effect magma_bomb
 stream fx_puff rate=18 life=.5 radius=0~.15 rise=.6 size=.4,.7,.3 alpha=.8,.5,0 turn=0~360 c=ff8a26/6a3a58/46304e
 stream boss_flame rate=20 life=.3 radius=.1~.3 rise=1.2 size=.6,.4,0
 sprite fx_glow size=1.9 alpha=.7 c=fa4a36
-sprite boss_magma life=9 size=1 spin=320
+sprite boss_magma size=1 spin=320
 effect magma_bomb_blast from=boss_blast A=ffa21e B=d8243a P=boss_magma
 sprite boss_cracks life=1.2 size=.8,.9,.9 alpha=1,1,0 turn=0~360 c=ffe23a/fa4a36/7a1430 ground
 
@@ -62,7 +62,7 @@ ribbon fx_trail life=.35 size=.9,.15 alpha=.9,.5,0 c=62ccff/34308c
 stream boss_drop rate=20 life=.45 radius=.3 speed=.6~1.4 gravity=4 size=.34,.3,0 align
 sprite fx_glow size=1.9 alpha=.7 c=3d3fb0
 sprite fx_disc size=.8 c=2450c8
-sprite boss_swirl life=9 size=1.25 spin=-900 c=a8f4ff
+sprite boss_swirl size=1.25 spin=-900 c=a8f4ff
 sprite boss_bubble life=.3 loop size=.9,1,.9
 effect storm_orb_blast from=water_drop_blast
 sprite fx_ring delay=.12 life=.45 size=.2,1.2 alpha=1,0 c=ffffff flat
@@ -82,8 +82,8 @@ effect bubble_shot_blast from=boss_blast A=e4fcff B=3aa8ff P=boss_bubble
 
 effect conch
 ribbon fx_trail life=.25 size=.6,.1 alpha=.9,.5,0 c=a8f4ff/1f8cf5
-sprite boss_swirl life=9 size=1.2 spin=900 alpha=.8 c=a8f4ff
-sprite boss_conch life=9 size=.85 spin=720 turn=0~360
+sprite boss_swirl size=1.2 spin=900 alpha=.8 c=a8f4ff
+sprite boss_conch size=.85 spin=720 turn=0~360
 effect conch_blast from=boss_blast A=ffd0c0 B=3aa8ff P=boss_conch
 
 effect wisp
@@ -97,27 +97,27 @@ effect soul_meteor
 ribbon fx_trail life=.4 size=1,.2 alpha=.9,.6,0 c=dcb0ff/6228b8
 stream boss_wisp rate=10 life=.5 radius=.5 ring orbit=500 rise=1 size=.5,.4,0 align local
 sprite fx_glow size=2.1 alpha=.8 c=9a52f0
-sprite boss_swirl life=9 size=1.4 spin=600 c=dcb0ff
+sprite boss_swirl size=1.4 spin=600 c=dcb0ff
 sprite boss_wisp size=1.1 turn=-90
 effect soul_meteor_blast from=boss_blast A=dcb0ff B=9a52f0 P=boss_wisp
 sprite fx_rune life=.8 size=.5,1,1 alpha=1,.8,0 spin=160 c=dcb0ff flat
 
 effect thrown_block
 ribbon fx_trail life=.25 size=1.1,.3 alpha=.9,.5,0 c=dcb0ff/6228b8
-sprite boss_swirl life=9 size=1.9 spin=900 c=dcb0ff
-effect thrown_block_blast from=boss_blast A=dcb0ff B=1fc47c P=fx_chip
+sprite boss_swirl size=1.9 spin=900 c=dcb0ff
+effect thrown_block_blast from=boss_blast A=dcb0ff B=1fc47c P=boss_wisp
 
 effect petal_dart
 ribbon fx_trail life=.22 size=.4,.06 alpha=.9,.5,0 c=fff8b0/ff9f1e
 stream fx_spark rate=16 life=.35 radius=.1~.3 size=.34,.3,0 c=ffffff/ffe94a
 sprite fx_glow size=1.4 alpha=.5 c=ffe94a
-sprite boss_petal size=1 align
+sprite boss_petal size=1.15 align
 effect petal_dart_blast from=boss_blast A=fff8b0 B=ffb21e P=boss_petal
 
 effect razor_leaf
 ribbon fx_trail life=.25 size=.5,.08 alpha=.8,.5,0 c=d0fff0/1fc47c
-sprite boss_swirl life=9 size=1.2 spin=1000 alpha=.8 c=d0fff0
-sprite boss_leaf life=9 size=.95 spin=1000 turn=0~360
+sprite boss_swirl size=1.2 spin=1000 alpha=.8 c=d0fff0
+sprite boss_leaf size=.95 spin=1000 turn=0~360
 effect razor_leaf_blast from=boss_blast A=c8f88a B=1fc47c P=boss_leaf
 
 effect spark_shot

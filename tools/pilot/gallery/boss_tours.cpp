@@ -1,7 +1,77 @@
+#include "pilot/boss_fight.h"
 #include "pilot/gallery/tours.h"
 
 namespace gridhold {
+namespace {
 
-Tours BossTours() { return {}; }
+// One picture, so many seconds after the one before it or, if it names any, after its signs next appear.
+struct Picture {
+    const char* name;
+    double after;
+    Signs signs{};
+};
+
+Tour BossTour(const std::string& name, int monIndex, std::vector<Picture> pictures) {
+    return {"boss_" + name, [=](Gallery& gallery) {
+                Driver& game = gallery.Launch(RichAccount());
+                BossFight fight(game, monIndex);
+                game.afterFrame.Connect(*fight.boss, [boss = fight.boss] {
+                    if (boss->isPattern || Time::Frame() % 120 != 0) return;
+                    BossFight::Lay({"00.33.11", "0.2333.1", ".222..11", "...44...", "22..44..", ".2..44.3", "11..4.03",
+                                    "112.0003"});
+                });
+                for (const Picture& picture : pictures) {
+                    if (!picture.signs.empty()) BossFight::KillSummons();
+                    if (!picture.signs.empty() && !fight.Until(picture.signs)) return;
+                    game.Wait(picture.after);
+                    gallery.Shoot("boss_" + name + "_" + picture.name);
+                }
+            }};
+}
+
+}  // namespace
+
+Tours BossTours() {
+    // clang-format off
+    return {
+        BossTour("bat", 42, {
+            {"aimed", 0.35, {"water_drop"}}, {"scatter", 0.4, {"sonar"}},
+            {"storm", 0.45, {"storm_orb"}}, {"storm_burst", 0.15, {"storm_orb_blast"}},
+            {"sweep_warning", 0.25, {"bat_whirl"}}, {"sweep", 1.15}}),
+        BossTour("dragon", 11, {
+            {"arrival", 4}, {"aimed", 0.35, {"fireball"}},
+            {"lob", 0.35, {"magma_bomb"}}, {"lob_burst", 0.15, {"magma_bomb_blast"}},
+            {"breath_warning", 0.55, {"Skill1", "straight"}}, {"breath", 0.75}, {"burn", 1},
+            {"random_breath", 0.5, {"fire_breath", "turned"}}}),
+        BossTour("snake", 19, {
+            {"fangs", 0.4, {"fire_fang"}},
+            {"triple_breath_warning", 0.8, {"Skill1"}}, {"triple_breath", 0.8},
+            {"swing_warning", 0.55, {"Skill2"}}, {"swing", 0.55}}),
+        BossTour("hermit_king", 45, {
+            {"aimed", 0.35, {"pearl"}}, {"scatter", 0.4, {"bubble_shot"}},
+            {"spin", 1.4, {"hermit_whirl"}},
+            {"tornado_warning", 0.4, {"Skill1"}}, {"tornado", 0.9},
+            {"shield", 4, {"Hide"}}}),
+        BossTour("phantom", 25, {
+            {"aimed", 0.35, {"wisp"}}, {"take", 1.1, {"Casting"}}, {"hold", 2.5, {"Casting"}},
+            {"throw", 0.42, {"thrown_block"}}, {"throw_burst", 0.2},
+            {"souls", 1.4, {"soul_meteor"}}, {"souls_burst", 0.35}}),
+        BossTour("sting", 72, {
+            {"swarm", 1.6, {"Summon"}}, {"stinger", 0.3, {"great_stinger", "aside"}},
+            {"random_stinger", 0.3, {"great_stinger", "turned"}},
+            {"slash_warning", 0.45, {"Skill1"}}, {"slash", 0.42}, {"double_slash", 0.85, {"Skill2"}}}),
+        BossTour("sun_flora", 69, {
+            {"aimed", 0.35, {"petal_dart"}}, {"scatter", 0.4, {"razor_leaf"}},
+            {"seedlings", 0.9, {"Summon", "summons"}},
+            {"seeds_falling", 1.35, {"Summon", "seed_bomb"}}, {"seeds", 3.6}, {"seeds_burst", 0.7},
+            {"rain", 1.9, {"Casting"}},
+            {"wind_warning", 0.3, {"aside", "Projectile"}}, {"wind", 1}}),
+        BossTour("wolf", 22, {
+            {"bite", 0.1, {"wolf_bite"}}, {"thunder_warning", 0.35, {"Skill1"}}, {"thunder", 0.27},
+            {"smash_warning", 0.5, {"Skill2"}}, {"smash", 0.6}, {"pack", 1.2, {"Summon"}}}),
+        BossTour("spider", 28, {{"web", 4}}),
+    };
+    // clang-format on
+}
 
 }  // namespace gridhold

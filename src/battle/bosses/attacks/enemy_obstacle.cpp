@@ -10,6 +10,7 @@
 #include "puzzle/blocks/block.h"
 #include "puzzle/board/board_cell.h"
 #include "puzzle/layers.h"
+#include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
 namespace {
@@ -108,6 +109,7 @@ Routine EnemyObstacle::ExplodeCoro() {
     co_await WaitForSeconds(kBlastTime);
     explosionAttack->StopExplodeAttack();
     FreeCell();
+    BlockSpawnManager::Instance()->CheckOnBoardShapeStatus();
     returnCallBack(returnIndex, Owner());
 }
 

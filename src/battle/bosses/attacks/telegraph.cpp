@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kFadeTime = 0.12f;
 constexpr float kPulsesPerSecond = 4;
-constexpr float kPulseDepth = 0.3f;
+constexpr float kPulseDepth = 0.22f;
+constexpr float kTargetSize = 1.25f;
 constexpr float kOpeningScale = 1.6f;
 constexpr float kBlockTop = 0.67f;
 constexpr float kBlockHalfSize = 0.45f;
@@ -62,16 +63,19 @@ private:
 // Lies on the cell's floor or on its block's top, whichever the player sees.
 class CellMark : public Mark {
 public:
-    CellMark(WorldSprite& sprite, float seconds, const BoardCell& cell) : Mark(sprite, seconds), cell_(cell) {}
+    CellMark(WorldSprite& sprite, float seconds, const BoardCell& cell, Telegraph::Sign sign)
+        : Mark(sprite, seconds), cell_(cell), sign_(sign) {}
 
 private:
     void Place(float age) override {
+        if (sign_ == Telegraph::Sign::Danger) sprite_.picture = cell_.IsPlaced() ? "warn_block" : "warn_cell";
         sprite_.lie = cell_.IsPlaced() ? WorldSprite::Lie::Flat : WorldSprite::Lie::Ground;
         Owner().SetPosition(cell_.Position() + kUp * (cell_.IsPlaced() ? kBlockTop : 0));
         Owner().SetLocalScale(Lerp(kOpeningScale, 1, age / kFadeTime));
     }
 
     const BoardCell& cell_;
+    Telegraph::Sign sign_;
 };
 
 // Runs along its lane, and starts again at the end.
@@ -100,7 +104,7 @@ Object& AddMark(Object& parent, const char* picture, Vec2 size, float seconds, c
 void Telegraph::MarkCell(const BoardCell& cell, float seconds, Sign sign) {
     Handle<Object>& mark = cellMarks_[PlaceOf(cell)];
     if (mark) mark->Destroy();
-    mark = AddMark<CellMark>(Owner(), sign == Sign::Danger ? "warn_cell" : "warn_target", Vec2{1}, seconds, cell);
+    mark = AddMark<CellMark>(Owner(), "warn_target", Vec2{sign == Sign::Target ? kTargetSize : 1}, seconds, cell, sign);
 }
 
 void Telegraph::MarkCellAt(Vec3 position, float seconds, Sign sign) {

@@ -12,6 +12,7 @@
 #include "puzzle/board/game_play.h"
 #include "puzzle/layers.h"
 #include "puzzle/stage/puzzle_manager.h"
+#include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
 namespace {
@@ -41,6 +42,8 @@ void ReplaceBlock(Block& block, BoardCell& cell, bool changedRow) {
     } else {
         GamePlay::Instance()->CheckBreakVerticalLine(cell.colID);
     }
+    // The shapes that fit are other ones now, and may be none.
+    BlockSpawnManager::Instance()->CheckOnBoardShapeStatus();
 }
 
 // Runs on the cell, which outlasts the gust and its boss, so that the reservation always ends.
@@ -121,7 +124,7 @@ void WindAttack::WindMoveBlock(Block& block, BoardCell* next) const {
     }
     block.rowID = next->rowID;
     block.colID = next->colID;
-    const Vec3 landing = next->Position() + kUp * Block::kStandingHeight;
+    const Vec3 landing{next->Position().x, Block::kStandingHeight, next->Position().z};
     const Tween hop = TossBlock(block, landing - block.Owner().Position(), kHopHeight, axis, 1, kFlightTime);
     next->StartRoutine(AwaitLanding(next, ForThisLife(block), hop, kHeadings[dirType].rows != 0));
 }

@@ -18,6 +18,7 @@ constexpr std::array kBreathSizes{0.8f, 1.32f, 1.08f};  // by form
 
 const Vec3 sPos{-6, 0, -13};
 const Vec3 fPos{0, 5, 6};
+const Vec3 kSeenShare{1, 0.25f, 1};  // Its view flies lower, or its head would leave the screen.
 constexpr float kFlightTime = 3;
 constexpr float kTurnTime = 1.5f;
 constexpr float kDescentTime = 1.5f;
@@ -45,8 +46,10 @@ class DragonBoss : public BreathingBoss {
         const Tween flight = tween::Sequence(Owner())
                                  .Append(tween::Move(Owner(), fPos, kFlightTime))
                                  .Append(tween::Rotate(Owner(), Euler(0, kBoardYaw, 0), kTurnTime))
-                                 .Append(tween::MoveY(Owner(), 0, kDescentTime));
+                                 .Append(tween::MoveY(Owner(), 0, kDescentTime))
+                                 .OnUpdate([this] { mon->Owner().SetPosition(Owner().Position() * kSeenShare); });
         co_await tween::Finished(flight);
+        mon->Owner().SetLocalPosition(Vec3{0});
         runeRing->Owner().SetActive(true);
         mon->PlayWalkAnim(false);
     }
@@ -59,7 +62,7 @@ class DragonBoss : public BreathingBoss {
             MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, *secondNormalPattern);
             const Vec3 target = MonsterProjectile::FindRandomBackTarget();
             shot.ShootMonsterProjectile(AttackDamage());
-            shot.StartRoutine(shot.BezierMoveCoro(target, kLobHeight, kLobTime));
+            shot.StartRoutine(shot.ExplodeAfter(shot.BezierMoveCoro(target, kLobHeight, kLobTime)));
             telegraph->MarkCellAt(target, kLobTime, Telegraph::Sign::Target);
         }
     }

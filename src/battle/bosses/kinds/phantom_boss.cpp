@@ -109,9 +109,8 @@ class PhantomBoss : public ProjectileBoss {
             MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, *firstPowerPattern);
             shot.Owner().SetPosition(cell->Position() + kUp * kFallStart);
             shot.ShootMonsterProjectile(AttackDamage());
-            tween::MoveY(shot.Owner(), kFallEnd, seconds).SetEase(Ease::InQuart).OnComplete([&shot] {
-                shot.Explode();
-            });
+            const Tween fall = tween::MoveY(shot.Owner(), kFallEnd, seconds).SetEase(Ease::InQuart);
+            shot.StartRoutine(shot.ExplodeAfter(tween::Finished(fall)));
             telegraph->MarkCell(*cell, seconds, Telegraph::Sign::Target);
         }
     }
@@ -159,7 +158,8 @@ class PhantomBoss : public ProjectileBoss {
             MonsterProjectile& shot = *holds_[i].projectile;
             mon->anim->SetTrigger(Anim::kNormalAttack);
             shot.ShootMonsterProjectile(holds_[i].block->atkStatus.atkDamage);
-            tween::Move(shot.Owner(), cells[i]->Position(), kThrowTime).SetEase(Ease::InQuart);
+            const Tween flight = tween::Move(shot.Owner(), cells[i]->Position(), kThrowTime).SetEase(Ease::InQuart);
+            shot.StartRoutine(shot.ExplodeAfter(tween::Finished(flight)));
             telegraph->MarkCell(*cells[i], kThrowTime, Telegraph::Sign::Target);
             PlaySound(ShotSound(OwnAttribute()));
             co_await WaitForSeconds(kThrowTime);

@@ -16,10 +16,11 @@ namespace {
 constexpr int kQueen = 72;
 constexpr float kFlyInDistance = 15;
 constexpr float kSideSpeed = 3.5f;
+const Vec3 kStingPoint{0, 0.75f, 0};  // far enough from the first row for a shot to be seen coming
 
 constexpr int rndAttackTimes = 2;
 constexpr float kShotPause = 1;
-constexpr float kStingerLane = 9.5f;
+constexpr float kStingerLane = 10;
 constexpr float kStingerWidth = 0.9f;
 
 constexpr int kOneSidedSkill = 1;
@@ -31,6 +32,7 @@ constexpr int kTwoSidedSweeps = 2;
 // A lance is held out to its side, clear of the board, and then swings in to just past the middle.
 constexpr float kLanceLength = 3.3f;
 constexpr float kLanceWidth = 0.5f;
+const Vec3 kLanceTip{0, 0, 2.7f};
 constexpr float kHeldYaw = 90;
 constexpr float kEndYaw = -10;
 constexpr float kSwingTime = 0.35f;
@@ -122,7 +124,7 @@ private:
         lance->SetMeleeAttack(OwnAttribute(), damage);
         lance->effect->Play();
         PlaySound(ShotSound(OwnAttribute()));
-        const Tween swing = tween::LocalRotate(pivot, Euler(0, side * kEndYaw, 0), kSwingTime);
+        const Tween swing = tween::LocalRotate(pivot, Euler(0, side * kEndYaw, 0), kSwingTime).SetEase(Ease::InOutSine);
         co_await tween::Finished(swing);
         co_await NextStep();
         lance->EndMeleeAttack();
@@ -141,7 +143,8 @@ private:
 EnemyMeleeAttack* AddLance(Object& root) {
     Object& pivot = root.AddChild("Lance").SetLocalPosition(kUp * 0.8f);
     auto& lance = pivot.Add<EnemyMeleeAttack>(kLanceWidth, 0.0f, kLanceLength);
-    lance.effect = &pivot.Add<ParticleEffect>("bee_slash", ParticleEffect::Start::WhenPlayed);
+    lance.effect = &pivot.AddChild("Tip").SetLocalPosition(kLanceTip).Add<ParticleEffect>(
+        "bee_slash", ParticleEffect::Start::WhenPlayed);
     return &lance;
 }
 
@@ -149,6 +152,7 @@ EnemyMeleeAttack* AddLance(Object& root) {
 
 void BuildStingBoss(Object& root, int monIndex) {
     auto& bee = BuildBoss<StingBoss>(root, monIndex, {{.seconds = meleeAnimTime}, {.seconds = specialAnimTime}});
+    bee.attackPos->SetLocalPosition(kStingPoint);
     bee.rightMeleeAttack = AddLance(root);
     bee.leftMeleeAttack = AddLance(root);
 }

@@ -124,6 +124,7 @@ private:
 void BuildWolfBoss(Object& root, int monIndex) {
     auto& wolf = BuildBoss<WolfBoss, Monster, EnemyMeleeAtkHandler>(root, monIndex,
                                                                     {{.seconds = kHowlTime}, {.seconds = kSmashTime}});
+    wolf.runeRing->Owner().SetActive(false);  // On the board it would read as a warning.
     Object& strikePoint = root.AddChild("StrikePoint").SetLocalPosition(kStrikePoint);
     wolf.explosionAttack = &strikePoint.Add<ExplosionAttack>();
 
