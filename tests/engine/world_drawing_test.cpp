@@ -184,7 +184,7 @@ constexpr int kGreen = 1;
 constexpr int kBlue = 2;
 
 TEST_F(DrawnFrame, AFullBoardTakesFewDrawsAndItsMapFollowsAShake) {
-    SceneRoot().AddChild("Map").Add<Scenery>("forest");
+    SceneRoot().AddChild("Map").Add<Scenery>("stage_2_0");
     for (int i = 1; i < 64; ++i) {
         SceneRoot().AddChild("Block").SetPosition({i % 8 - 3.5f, 0.2f, 0.5f - i / 8}).Add<ModelView>("block_0");
     }

@@ -18,41 +18,47 @@ std::vector<Camera*>& LiveCameras() {
 
 }  // namespace
 
-Camera* Camera::Main() { return LiveCameras().empty() ? nullptr : LiveCameras().back(); }
-
-void Camera::OnEnable() { LiveCameras().push_back(this); }
-
-void Camera::OnDisable() { std::erase(LiveCameras(), this); }
-
-Area Camera::PixelViewport() const {
+Area Viewpoint::PixelViewport() const {
     const Vec2 screen = Application::ScreenSize();
     return {glm::round(viewport.min * screen), glm::max(glm::round(viewport.size * screen), 1.0f)};
 }
 
-Vec2 Camera::HalfView() const {
+Vec2 Viewpoint::HalfView() const {
     const Vec2 size = PixelViewport().size;
     const float aspect = size.x / size.y;
     const float height = std::tan(glm::radians(fieldOfView / 2)) * std::max(1.0f, kReferenceAspect / aspect);
     return {height * aspect, height};
 }
 
-render::View Camera::View() const {
+render::View Viewpoint::View(float nearPlane, float farPlane) const {
     const Vec2 half = HalfView();
-    return {glm::mat4_cast(glm::conjugate(Owner().Rotation())) * render::space::Move(-Owner().Position()),
+    return {glm::mat4_cast(glm::conjugate(rotation)) * render::space::Move(-position),
             glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, nearPlane, farPlane)};
 }
+
+Camera* Camera::Main() { return LiveCameras().empty() ? nullptr : LiveCameras().back(); }
+
+void Camera::OnEnable() { LiveCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+
+Viewpoint Camera::Now() const { return {Owner().Position(), Owner().Rotation(), viewport, fieldOfView}; }
+
+Area Camera::PixelViewport() const { return Now().PixelViewport(); }
+
+render::View Camera::View() const { return Now().View(nearPlane, farPlane); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 seen = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
     const Area pixels = PixelViewport();
-    const Vec2 offset = seen.z != 0 ? Vec2(seen) / (HalfView() * seen.z) : Vec2(0);
+    const Vec2 offset = seen.z != 0 ? Vec2(seen) / (Now().HalfView() * seen.z) : Vec2(0);
     return {pixels.Center() + offset * pixels.size / 2.0f, seen.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 point, float depth) const {
     const Area pixels = PixelViewport();
     const Vec2 offset = (point - pixels.Center()) / pixels.size * 2.0f;
-    return Owner().Position() + Owner().Rotation() * Vec3(offset * HalfView(), 1) * depth;
+    return Owner().Position() + Owner().Rotation() * Vec3(offset * Now().HalfView(), 1) * depth;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

@@ -11,13 +11,28 @@
 
 namespace gridhold {
 
+// A camera's view as plain data, for working with it before the camera exists.
+struct Viewpoint {
+    static constexpr float kUsualFieldOfView = 46;
+
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Area viewport{{0, 0}, {1, 1}};
+    float fieldOfView = kUsualFieldOfView;
+
+    Area PixelViewport() const;
+    // Half the view's width and height at depth 1.
+    Vec2 HalfView() const;
+    render::View View(float nearPlane = 1, float farPlane = 100) const;
+};
+
 class Camera : public Component {
 public:
     // The one that draws: of the live cameras, the last to be enabled. Null when there is none.
     static Camera* Main();
 
     // Vertical, on a 9:16 screen. A taller screen keeps the view's width and shows more above and below.
-    float fieldOfView = 46;
+    float fieldOfView = Viewpoint::kUsualFieldOfView;
     float nearPlane = 1;
     float farPlane = 100;
     Area viewport{{0, 0}, {1, 1}};  // In shares of the screen; the rest is black.
@@ -37,8 +52,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Half the view's width and height at depth 1.
-    Vec2 HalfView() const;
+    Viewpoint Now() const;
 };
 
 }  // namespace gridhold

@@ -18,17 +18,9 @@ constexpr float kCreatureLean = 36;
 constexpr float kLeanLift = 0.1f;  // Of the scale, at a creature's lean: keeps its heels out of the ground.
 constexpr float kBlinkSeconds = 0.16f;
 constexpr float kBlinkStrength = 0.75f;
-constexpr double kClockPeriod = 3600;  // Keeps the clock small enough for a float.
+constexpr float kCrossFadeSeconds = 0.12f;
 constexpr Color kBlobColor = Color::Hex(0x4a1c38, 0.42f);
 constexpr float kCastShadowSpread = 1.2f;
-
-void PoseNow(const ModelView& view, const Model& model, const Mesh& mesh, float phase, Pose& pose) {
-    const float seconds = static_cast<float>(std::fmod(Time::Now(), kClockPeriod)) + phase;
-    const Animator* animator = view.Owner().GetInParents<Animator>();
-    const PoseClip& clip = FindClip(model, animator ? animator->StateName() : view.clip);
-    const float time = animator ? animator->NormalizedTime() : seconds / clip.length;
-    SamplePose(mesh, clip, !animator || animator->IsLooping() ? glm::fract(time) : time, seconds, pose);
-}
 
 void AddBlobShadow(Canvas3D& canvas, const Mesh& mesh, const Mat4& world, Vec3 feet, float alpha) {
     const float radius = std::clamp(mesh.bounds.Size().x * 0.56f, 0.3f, 0.78f) * glm::length(Vec3(world[0]));
@@ -49,6 +41,7 @@ void AddCastShadow(Canvas3D& canvas, const Model& model, const Mesh& mesh, const
 void ModelView::OnEnable() {
     phase_ = Random::Looks().Float(0, 10);
     blinkedAt_ = -1;
+    shown_ = left_ = {};
 }
 
 ModelView& ModelView::AsCreature() {
@@ -61,6 +54,23 @@ ModelView& ModelView::AsCreature() {
 void ModelView::Blink() { blinkedAt_ = Time::Now(); }
 
 Box ModelView::Bounds() const { return model.empty() ? Box() : Models().Get(model).MeshAt(Detail::Field).bounds; }
+
+void ModelView::PoseNow(const Model& shown, const Mesh& mesh, Pose& pose) const {
+    const float seconds = PoseClock() + phase_;
+    const Animator* animator = Owner().GetInParents<Animator>();
+    const PoseClip& playing = FindClip(shown, animator ? animator->StateName() : clip);
+    float time = animator ? animator->NormalizedTime() : seconds / playing.length;
+    if (!animator || animator->IsLooping()) time = glm::fract(time);
+    SamplePose(mesh, playing, time, seconds, pose);
+
+    if (shown_.clip != &playing) left_ = shown_;
+    shown_ = {&playing, time, Time::Now()};
+    const float lingering = 1 - static_cast<float>(Time::Now() - left_.at) / kCrossFadeSeconds;
+    if (left_.clip == nullptr || lingering <= 0) return;
+    static Pose before;
+    SamplePose(mesh, *left_.clip, left_.time, seconds, before);
+    pose.BlendToward(before, lingering);
+}
 
 void ModelView::Paint(Canvas3D& canvas, const Setting& setting) const {
     if (model.empty()) return;
@@ -79,7 +89,7 @@ void ModelView::Paint(Canvas3D& canvas, const Setting& setting) const {
     if (clip.empty()) {
         pose.Rest();
     } else {
-        PoseNow(*this, shown, mesh, phase_, pose);
+        PoseNow(shown, mesh, pose);
     }
     for (Mat4& joint : pose.joints) joint = world * joint;
 

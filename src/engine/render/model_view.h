@@ -13,6 +13,13 @@
 
 namespace gridhold {
 
+namespace render {
+class Model;
+struct Mesh;
+struct Pose;
+struct PoseClip;
+}  // namespace render
+
 class ModelView : public Visual {
 public:
     explicit ModelView(std::string name = "") : model(std::move(name)) {}
@@ -40,10 +47,20 @@ public:
     void Paint(render::Canvas3D& canvas, const render::Setting& setting) const override;
 
 private:
+    struct Moment {
+        const render::PoseClip* clip = nullptr;
+        float time = 0;
+        double at = 0;
+    };
+
     void OnEnable() override;
+    void PoseNow(const render::Model& shown, const render::Mesh& mesh, render::Pose& pose) const;
 
     double blinkedAt_ = -1;
     float phase_ = 0;  // Keeps a crowd from moving in step.
+    // What was last painted, and the last of the clip before it, which fades out. The game never depends on them.
+    mutable Moment shown_;
+    mutable Moment left_;
 };
 
 }  // namespace gridhold

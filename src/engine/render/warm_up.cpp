@@ -9,6 +9,7 @@ namespace {
 using namespace render;
 
 constexpr std::size_t kThingsPerJob = 4;
+constexpr std::size_t kMapShares = 4;
 
 void WarmPicture(std::string_view picture, float width = 1) {
     Renderer::Get().Painter().Canvas().Atlas().Find(picture, width);
@@ -24,9 +25,35 @@ void WarmEffect(std::string_view name) {
     }
 }
 
-void WarmMap(std::string_view name) {
-    for (const Map::Prop& prop : Maps().Get(name).props)
-        WarmModel(prop.model, prop.small ? Detail::Field : Detail::Close);
+template <class Thing>
+std::span<const Thing> ShareOf(const std::vector<Thing>& all, std::size_t share) {
+    return {all.begin() + all.size() * share / kMapShares, all.begin() + all.size() * (share + 1) / kMapShares};
+}
+
+void WarmMapShare(const Map& map, bool baked, std::size_t share) {
+    for (const Map::Prop& prop : ShareOf(map.props, share)) {
+        WarmModel(prop.model, Detail::Field);
+        if (baked && !prop.small) WarmModel(prop.model, Detail::Close);
+    }
+    for (const Map::Paint& paint : ShareOf(map.paints, share)) WarmPicture(paint.picture, paint.Width());
+}
+
+void BakeUpTo(const Map& map, const std::optional<Viewpoint>& camera, int step) {
+    SceneryPainter& painter = Renderer::Get().Painter().MapPainter();
+    camera ? painter.Bake(map, camera->View(), camera->PixelViewport().size, step) : painter.PrepareLive(map, step);
+}
+
+void AddMapJobs(std::vector<Action>& jobs, const std::string& name, const std::optional<Viewpoint>& camera) {
+    for (std::size_t share = 0; share < kMapShares; ++share) {
+        jobs.emplace_back([=] {
+            if (Renderer::Exists()) WarmMapShare(Maps().Get(name), camera.has_value(), share);
+        });
+    }
+    for (int step = 0; step <= MapBake::kSteps; ++step) {
+        jobs.emplace_back([=] {
+            if (Renderer::Exists()) BakeUpTo(Maps().Get(name), camera, step);
+        });
+    }
 }
 
 void AddJobs(std::vector<Action>& jobs, const std::vector<std::string>& names, void (*warm)(std::string_view)) {
@@ -46,7 +73,7 @@ std::vector<Action> WarmUpJobs(const WarmUpList& list) {
     AddJobs(jobs, list.models, [](std::string_view name) { WarmModel(name, Detail::Field); });
     AddJobs(jobs, list.fineModels, [](std::string_view name) { WarmModel(name, Detail::Close); });
     AddJobs(jobs, list.effects, WarmEffect);
-    if (!list.map.empty()) AddJobs(jobs, {list.map}, WarmMap);
+    if (!list.map.empty()) AddMapJobs(jobs, list.map, list.mapCamera);
     return jobs;
 }
 

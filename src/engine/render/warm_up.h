@@ -2,10 +2,12 @@
 // They do nothing on a host that has no renderer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/render/camera.h"
 
 namespace gridhold {
 
@@ -14,6 +16,8 @@ struct WarmUpList {
     std::vector<std::string> effects;
     std::string map;
     std::vector<std::string> fineModels{};  // Those shown with ModelView::fine.
+    // Where the camera of a baked map will stand. Without one the map is prepared as live scenery.
+    std::optional<Viewpoint> mapCamera = std::nullopt;
 };
 
 std::vector<Action> WarmUpJobs(const WarmUpList& list);

@@ -12,6 +12,12 @@ constexpr float kViewAspect = 9.0f / 16;
 
 }  // namespace
 
+Area CameraResolution::Viewport() {
+    const Vec2 screen = Application::ScreenSize();
+    const float width = std::min(screen.y * kViewAspect / screen.x, 1.0f);
+    return {{(1 - width) / 2, 0}, {width, 1}};
+}
+
 void CameraResolution::Fit() {
     const Vec2 screen = Application::ScreenSize();
     if (screen == Vec2{ScreenSizeX, ScreenSizeY}) return;
@@ -20,8 +26,7 @@ void CameraResolution::Fit() {
 
     isOn = screen.x > screen.y * kViewAspect;
     Log::Debug("Screen h={} w={} ratio={} on={}", screen.y, screen.x, screen.y / screen.x, isOn);
-    const float width = isOn ? screen.y * kViewAspect / screen.x : 1;
-    Owner().Get<Camera>()->viewport = {{(1 - width) / 2, 0}, {width, 1}};
+    Owner().Get<Camera>()->viewport = Viewport();
 }
 
 }  // namespace gridhold

@@ -19,8 +19,8 @@ void main() {
 })";
 
 const std::string kLayerCommon = R"(
-uniform vec4 area, colors[3], rim, bank;
-uniform float rounding, roughness, fringe, coverage, grain, depth, seed, rimWidth, bankWidth;
+uniform vec4 area, colors[3], rim, bank, wall;
+uniform float rounding, roughness, fringe, coverage, grain, depth, seed, rimWidth, bankWidth, drop;
 in vec2 place;
 out vec4 result;
 
@@ -75,7 +75,15 @@ void main() {
     vec2 steps = depth > 0. ? smoothstep(vec2(0, .4), vec2(.6, 1), vec2(inside / depth)) : vec2(Above(.42, blotch), Above(.64, blotch));
     vec4 fill = Solid(mix(mix(colors[0], colors[1], steps.x), colors[2], steps.y));
     fill = Over(Solid(rim) * (1. - Above(rimWidth, inside)), fill);
-    result = mix(Solid(bank) * Above(-bankWidth, inside), fill, Above(0., inside));
+    vec4 around = Solid(bank) * Above(-bankWidth, inside);
+    if (drop != 0.) {
+        // Seen from the near middle, a step shows the side that faces that way.
+        float beyond = Above(0., Inside(place + vec2(place.x * .09, 1) * abs(drop)));
+        vec4 face = Solid(vec4(wall.rgb * (.88 + .2 * step(.5, Noise(place * vec2(5, 1.2)))), wall.a));
+        if (drop > 0.) fill = Over(face * (1. - beyond), fill);
+        else around = Over(face * beyond, around);
+    }
+    result = mix(around, fill, Above(0., inside));
 })",
     R"(
 void main() {
@@ -98,6 +106,26 @@ void main() {
 void main() {
     float crest = Noise(place * vec2(1.6, 6) * grain + seed) * clamp(Inside(place) * 4., 0., 1.);
     result = Solid(colors[0]) * Above(1. - .28 * coverage, crest);
+})",
+    R"(
+void main() {
+    vec2 scale = vec2(.8, 1.1) * grain, p = place * scale;
+    p.x += floor(p.y) * .5;
+    vec2 cell = floor(p), luck = Hash(cell + 31.), middle = (cell + .5 - vec2(cell.y * .5, 0)) / scale;
+    float laid = step(0., Inside(middle)) * step(Noise(cell * .45 + seed) * .7 + luck.y * .3, coverage);
+    float face = .12 - length(max(abs(fract(p) - .5) / scale - .5 / scale + .12, 0.)) - Noise(place * 3.) * .025;
+    vec4 slab = Solid(mix(colors[0], colors[2], luck.x));
+    slab.rgb *= 1. - .08 * (1. - Above(.14, fract(p.y)));
+    result = mix(Solid(rim), slab, Above(rimWidth * .3, face)) * laid;
+})",
+    R"(
+void main() {
+    float phase = place.y * grain + sin(place.x * grain * 1.3) * .22 + Noise(place * .5 * grain + seed) * 1.5;
+    float width = rimWidth * clamp(min(Inside(place), InPatch(place)) * 1.5, 0., 1.);
+    float away = fract(phase) - .5;
+    vec4 crest = Solid(colors[0]) * (1. - Above(width, abs(away)));
+    vec4 trough = Solid(rim) * step(away, 0.) * (1. - smoothstep(0., width * 4. + 1e-4, -away));
+    result = Over(crest, trough) * smoothstep(0., .02, width);
 })",
 };
 
@@ -159,14 +187,17 @@ void GroundPainter::PaintLayer(const GroundLayer& layer, const glm::mat4& viewPr
     program.Set("rimWidth", layer.rim.width);
     program.Set("bank", layer.bank.color);
     program.Set("bankWidth", layer.bank.width);
+    program.Set("wall", layer.wall.color);
+    program.Set("drop", layer.wall.width);
     program.Set("roughness", layer.roughness);
     program.Set("fringe", layer.fringe);
     program.Set("coverage", layer.cover);
     program.Set("grain", layer.grain);
     program.Set("depth", layer.depth);
     program.Set("seed", layer.seed);
-    const float stoneReach = layer.pattern == GroundLayer::Pattern::Cobbles ? 1.5f / layer.grain : 0;
-    const float margin = layer.roughness + layer.bank.width + stoneReach;
+    const bool paved = layer.pattern == GroundLayer::Pattern::Cobbles || layer.pattern == GroundLayer::Pattern::Tiles;
+    const float stoneReach = paved ? 1.5f / layer.grain : 0;
+    const float margin = layer.roughness + layer.bank.width + std::abs(layer.wall.width) + stoneReach;
     Cover(program, layer.area.centre, layer.area.halfSize + margin, viewProjection);
 }
 

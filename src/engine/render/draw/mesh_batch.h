@@ -15,6 +15,9 @@ struct MeshLook {
     float outlineScale = 1;
 };
 
+// Where the light throws a point onto the ground.
+glm::vec3 ShadowOf(glm::vec3 point);
+
 struct MeshPrograms {
     MeshPrograms();
 
@@ -29,7 +32,6 @@ public:
     MeshBatch(const MeshPrograms& programs, WorldAtlas& atlas);
 
     void Clear();
-    void Reserve(std::size_t vertices) { vertices_.reserve(vertices); }
     // `joints` lead from the mesh to the world: one for each of its joints, or a single one for all.
     void Add(const Mesh& mesh, std::span<const glm::mat4> joints, const MeshLook& look);
 

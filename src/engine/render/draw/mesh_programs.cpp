@@ -83,20 +83,27 @@ void main() {
     result = vec4(mix(shaded, texel.aaa, look.y), texel.a) * look.z;
 })";
 
+constexpr glm::vec3 kShadowFall{0.5f, -1, -0.55f};
+
 constexpr const char* kShadowVertex = R"(
+uniform vec3 fall;
 flat out vec4 ink;
 void main() {
     ink = vec4(1);
-    float height = max(position.y, 0.);
-    gl_Position = projection * view * vec4(position.x + height * .5, 0, position.z - height * .55, 1);
+    gl_Position = projection * view * vec4((position + fall * max(position.y, 0.)) * vec3(1, 0, 1), 1);
 })";
 
 }  // namespace
+
+glm::vec3 ShadowOf(glm::vec3 point) { return (point + kShadowFall * std::max(point.y, 0.0f)) * glm::vec3(1, 0, 1); }
 
 MeshPrograms::MeshPrograms()
     : fill(kVertexInputs + kFillVertex, kLight + kFillFragment),
       outline(kVertexInputs + kOutlineVertex, kInkFragment),
       decal(kVertexInputs + kLight + kDecalVertex, kLight + kDecalFragment),
-      shadow(kVertexInputs + kShadowVertex, kInkFragment) {}
+      shadow(kVertexInputs + kShadowVertex, kInkFragment) {
+    shadow.Use();
+    shadow.Set("fall", kShadowFall);
+}
 
 }  // namespace gridhold::render

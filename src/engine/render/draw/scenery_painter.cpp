@@ -1,15 +1,16 @@
 #include "engine/render/draw/scenery_painter.h"
 
+#include "engine/render/model/pose.h"
+
 namespace gridhold::render {
 namespace {
 
 using namespace space;
 
-constexpr int kBakeSamples = 4;
-constexpr float kShakeMargin = 0.1f;  // Of the view's width, on every side. Past it the picture is mirrored.
-constexpr int kShadowMaskShrink = 2;
 constexpr float kLiveTexelsPerUnit = 56;
 constexpr int kMaxLiveSide = 2048;
+constexpr float kSameView = 1e-4f;
+constexpr float kMaxMargin = 0.5f;  // Of the view, for a camera that sees the horizon.
 
 constexpr const char* kScreenVertex = R"(
 layout(location = 0) in vec2 corner;
@@ -24,7 +25,7 @@ constexpr const char* kSlideFragment = R"(
 uniform sampler2D picture;
 in vec3 mapped;
 out vec4 result;
-void main() { result = texture(picture, 1. - abs(1. - abs(mapped.xy / mapped.z * .5 + .5))); })";
+void main() { result = texture(picture, mapped.xy / mapped.z * .5 + .5); })";
 
 constexpr const char* kSkyFragment = R"(
 uniform vec4 colors[3];
@@ -42,21 +43,30 @@ glm::mat3 GroundToScreen(const glm::mat4& viewProjection) {
     return {column(0), column(2), column(3)};
 }
 
-void AddProps(const Map& map, bool coarse, MeshBatch& batch) {
-    const auto meshOf = [coarse](const Map::Prop& prop) -> const Mesh& {
-        return Models().Get(prop.model).MeshAt(coarse || prop.small ? Detail::Field : Detail::Close);
-    };
-    std::size_t vertices = 0;
-    for (const Map::Prop& prop : map.props) vertices += meshOf(prop).vertices.size();
-    batch.Reserve(vertices);
-    for (const Map::Prop& prop : map.props) {
-        batch.Add(meshOf(prop), {&prop.world, 1}, {.outlineWidth = Models().Get(prop.model).outlineWidth});
-    }
+// From where a place on the ground is on the screen of one view to where it is on that of another.
+glm::mat3 Slide(const View& from, const View& to) {
+    return GroundToScreen(to.ViewProjection()) * glm::inverse(GroundToScreen(from.ViewProjection()));
 }
 
-void Clear(const gl::RenderTarget& target) {
-    target.Bind();
-    gl::Clear(glm::vec4(0));
+// Whatever their clipping planes.
+bool SeeTheSame(const View& a, const View& b) {
+    const glm::mat3 difference = Slide(a, b) - glm::mat3(1);
+    return glm::length(difference[0]) + glm::length(difference[1]) + glm::length(difference[2]) < kSameView;
+}
+
+// The pixels to add on each side of the view so that the furthest shake still finds a picture in its corners.
+glm::ivec2 ShakeMargin(const View& rest, glm::ivec2 size) {
+    glm::vec2 furthest(1);
+    for (int i = 0; i < 27; ++i) {
+        const glm::vec3 way = Direction(glm::vec3(i % 3, i / 3 % 3, i / 9) - 1.0f);
+        // A tenth more stands for the ways between those tried.
+        const View shaken{rest.view * Move(way * SceneryPainter::kShakeReach * 1.1f), rest.projection};
+        for (const glm::vec2& corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+            const glm::vec3 seen = Slide(shaken, rest) * glm::vec3(corner, 1);
+            furthest = glm::max(furthest, glm::abs(glm::vec2(seen) / seen.z));
+        }
+    }
+    return glm::ceil(glm::min((furthest - 1.0f) / 2.0f, kMaxMargin) * glm::vec2(size));
 }
 
 }  // namespace
@@ -69,82 +79,62 @@ SceneryPainter::SceneryPainter(Canvas3D& canvas)
     screen_.SetVertices(std::vector<glm::vec2>{{-1, -1}, {3, -1}, {-1, 3}});
 }
 
-void SceneryPainter::PaintGround(const Map& map, const View& view, MeshBatch& props, const gl::RenderTarget& target) {
-    const gl::RenderTarget mask(glm::max(target.Size() / kShadowMaskShrink, 1));
-    Clear(mask);
-    props.DrawShadows(view);
-
-    const glm::mat4 viewProjection = view.ViewProjection();
-    Clear(target);
-    for (const GroundLayer& layer : map.ground) groundPainter_.PaintLayer(layer, viewProjection);
-    for (const Map::Paint& paint : map.paints) {
-        const glm::mat4 turn = Turn(kY, paint.degrees);
-        quads_.Add(canvas_.Atlas().Find(paint.picture, 2 * paint.area.halfSize.x),
-                   {paint.area.centre.x, 0, paint.area.centre.y}, turn[0] * paint.area.halfSize.x,
-                   turn[2] * paint.area.halfSize.y, QuadBatch::Ink(paint.color));
+void SceneryPainter::Bake(const Map& map, const View& rest, glm::ivec2 size, int steps) {
+    if (!baked_ || &baked_->Subject() != &map || restSize_ != size || !SeeTheSame(rest_, rest)) {
+        const glm::ivec2 wider = size + 2 * ShakeMargin(rest, size);
+        const View view{rest.view, Scale({glm::vec2(size) / glm::vec2(wider), 1}) * rest.projection};
+        baked_.emplace(MapBake::Tools{canvas_, groundPainter_, quads_}, map, MapBake::Content::GroundAndProps, view,
+                       wider);
+        rest_ = rest;
+        restSize_ = size;
     }
-    canvas_.Atlas().Bind();
-    quads_.Flush(viewProjection);
-    groundPainter_.PaintShadows(mask.Color(), map.shadowColor, viewProjection);
-    for (const Map::Shade& shade : map.shades) {
-        if (!shade.overProps) groundPainter_.PaintShade(shade, viewProjection);
-    }
-}
-
-void SceneryPainter::Bake(const Map& map, const View& rest, glm::ivec2 size) {
-    if (baked_ && baked_->map == &map && baked_->rest == rest && baked_->size == size) return;
-    baked_.reset();
-
-    const glm::ivec2 wider = size + 2 * static_cast<int>(static_cast<float>(size.x) * kShakeMargin);
-    const View view{rest.view, Scale({glm::vec2(size) / glm::vec2(wider), 1}) * rest.projection};
-    baked_.emplace(Baked{&map, rest, size, view.ViewProjection(), gl::RenderTarget(wider)});
-    const gl::RenderTarget& picture = baked_->picture;
-    MeshBatch props(canvas_.Programs(), canvas_.Atlas());
-    canvas_.Atlas().MakeRoom();
-    AddProps(map, false, props);
-    // The ground smooths its own edges, so only the props pay for samples.
-    PaintGround(map, view, props, picture);
-
-    const gl::RenderTarget sampled(wider, kBakeSamples);
-    Clear(sampled);
-    DrawBaked(view, sampled, glm::ivec2(0));
-    props.Draw(view);
-    sampled.CopyTo(picture);
-
-    picture.Bind();
-    for (const Map::Shade& shade : map.shades) {
-        if (shade.overProps) groundPainter_.PaintShade(shade, view.ViewProjection());
-    }
+    baked_->Advance(steps);
 }
 
 void SceneryPainter::DrawBaked(const View& view, const gl::RenderTarget& target, glm::ivec2 corner) {
-    const gl::RenderTarget& picture = baked_->picture;
-    if (view == baked_->rest && !target.HasSamples()) {
-        picture.CopyTo(target.Id(), (picture.Size() - baked_->size) / 2, corner, baked_->size);
+    const gl::RenderTarget& picture = baked_->Picture();
+    if (!target.HasSamples() && SeeTheSame(view, rest_)) {
+        picture.CopyTo(target.Id(), (picture.Size() - restSize_) / 2, corner, restSize_);
         return;
     }
     gl::SetState(false);
     slide_.Use();
-    slide_.Set("mapping",
-               glm::mat4(GroundToScreen(baked_->viewProjection) * glm::inverse(GroundToScreen(view.ViewProjection()))));
+    slide_.Set("mapping", glm::mat4(Slide(view, baked_->Viewpoint())));
     picture.Color().Bind();
     screen_.Draw(0, 3);
 }
 
-void SceneryPainter::PrepareLive(const Map& map) {
-    if (live_ && live_->map == &map) return;
-    const glm::vec2 half = map.extent.halfSize;
-    const glm::ivec2 size = glm::clamp(glm::ivec2(half * 2.0f * kLiveTexelsPerUnit), 1, kMaxLiveSide);
-    live_.emplace(Live{&map, gl::RenderTarget(size), MeshBatch(canvas_.Programs(), canvas_.Atlas()), 0});
-    canvas_.Atlas().MakeRoom();
-    AddProps(map, true, live_->props);
-    live_->atlasGeneration = canvas_.Atlas().Generation();
-    const View fromAbove{Turn(kX, -90), Scale({1.0f / half, 0})};
-    PaintGround(map, fromAbove, live_->props, live_->ground);
+void SceneryPainter::PrepareLive(const Map& map, int steps) {
+    if (!live_ || &live_->Subject() != &map) {
+        const glm::vec2 half = map.extent.halfSize;
+        const glm::ivec2 size = glm::clamp(glm::ivec2(half * 2.0f * kLiveTexelsPerUnit), 1, kMaxLiveSide);
+        const View fromAbove{Turn(kX, -90), Scale({1.0f / half, 0})};
+        live_.emplace(MapBake::Tools{canvas_, groundPainter_, quads_}, map, MapBake::Content::Ground, fromAbove, size);
+    }
+    live_->Advance(steps);
+}
+
+void SceneryPainter::AddLiveProps() {
+    const glm::mat4 viewProjection = canvas_.CurrentView().ViewProjection();
+    Pose pose;
+    for (const Map::Prop& prop : live_->Subject().props) {
+        const Model& model = Models().Get(prop.model);
+        const Mesh& mesh = model.MeshAt(Detail::Field);
+        if (!IsInView(prop, mesh, viewProjection)) continue;
+        if (prop.clip.empty()) {
+            pose.Rest();
+        } else {
+            const PoseClip& clip = FindClip(model, prop.clip);
+            const float seconds = PoseClock() + prop.world[3].x;  // Neighbours do not move in step.
+            SamplePose(mesh, clip, seconds / clip.length, seconds, pose);
+        }
+        for (glm::mat4& joint : pose.joints) joint = prop.world * joint;
+        canvas_.AddMesh(mesh, pose.joints, {.tint = prop.tint, .outlineWidth = model.outlineWidth});
+    }
 }
 
 void SceneryPainter::DrawSky(const View& view, float skyDegrees) {
-    const Map& map = *live_->map;
+    const Map& map = live_->Subject();
     const glm::mat3 toWorld = glm::transpose(glm::mat3(view.view));
     gl::SetState(false);
     sky_.Use();
@@ -166,19 +156,10 @@ void SceneryPainter::DrawSky(const View& view, float skyDegrees) {
 
 void SceneryPainter::DrawLiveBackdrop(const View& view, float skyDegrees) {
     DrawSky(view, skyDegrees);
-    const glm::vec2 half = live_->map->extent.halfSize;
+    const glm::vec2 half = live_->Subject().extent.halfSize;
     quads_.Add({0, 1, 1, 0}, glm::vec3(0), {half.x, 0, 0}, {0, 0, half.y}, glm::u8vec4(255));
-    live_->ground.Color().Bind();
+    live_->Picture().Color().Bind();
     quads_.Flush(view.ViewProjection(), gl::Depth::TestAndWrite);
-}
-
-void SceneryPainter::DrawLiveProps(const View& view) {
-    if (live_->atlasGeneration != canvas_.Atlas().Generation()) {
-        live_->props.Clear();
-        AddProps(*live_->map, true, live_->props);
-        live_->atlasGeneration = canvas_.Atlas().Generation();
-    }
-    live_->props.Draw(view);
 }
 
 }  // namespace gridhold::render

@@ -1,43 +1,31 @@
 // Draws maps. A map under a still camera is baked into one picture; under a moving camera only its ground is.
-// One map of each sort is kept.
+// One map of each sort is kept, until another takes its place.
 #pragma once
 
-#include "engine/render/draw/canvas3d.h"
-#include "engine/render/draw/ground_painter.h"
+#include "engine/render/draw/map_bake.h"
 
 namespace gridhold::render {
 
 class SceneryPainter {
 public:
+    // How far the camera may leave its rest, in any direction, before it sees past a baked picture.
+    static constexpr float kShakeReach = 1;
+
     explicit SceneryPainter(Canvas3D& canvas);
 
-    // These two draw into targets of their own, and do nothing when asked for what they already have.
-    void Bake(const Map& map, const View& rest, glm::ivec2 size);
-    void PrepareLive(const Map& map);
+    // These two draw into targets of their own, and do only what is left of the first `steps` of that map.
+    void Bake(const Map& map, const View& rest, glm::ivec2 size, int steps = MapBake::kSteps);
+    void PrepareLive(const Map& map, int steps = MapBake::kSteps);
 
     // A view that has left its rest, as in a shake, sees the picture slide with the ground.
     // `target` is bound, and `corner` is that of its viewport.
     void DrawBaked(const View& view, const gl::RenderTarget& target, glm::ivec2 corner);
 
+    // Gives the canvas those props that its view can see.
+    void AddLiveProps();
     void DrawLiveBackdrop(const View& view, float skyDegrees);
-    void DrawLiveProps(const View& view);
 
 private:
-    struct Baked {
-        const Map* map;
-        View rest;
-        glm::ivec2 size;
-        glm::mat4 viewProjection;  // Wider than `rest` by the picture's margin.
-        gl::RenderTarget picture;
-    };
-    struct Live {
-        const Map* map;
-        gl::RenderTarget ground;
-        MeshBatch props;
-        int atlasGeneration;
-    };
-
-    void PaintGround(const Map& map, const View& view, MeshBatch& props, const gl::RenderTarget& target);
     void DrawSky(const View& view, float skyDegrees);
 
     Canvas3D& canvas_;
@@ -46,8 +34,11 @@ private:
     gl::Geometry screen_;
     gl::Program slide_;
     gl::Program sky_;
-    std::optional<Baked> baked_;
-    std::optional<Live> live_;
+
+    std::optional<MapBake> baked_;  // Wider than the view from `rest_` by a margin on every side.
+    View rest_;
+    glm::ivec2 restSize_{0};
+    std::optional<MapBake> live_;
 };
 
 }  // namespace gridhold::render

@@ -44,13 +44,17 @@ void WorldPainter::Gather(const Object& object) {
     for (const auto& child : object.Children()) Gather(*child);
 }
 
-void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
+SceneryPainter& WorldPainter::MapPainter() {
     if (!sceneryPainter_) sceneryPainter_.emplace(canvas_);
+    return *sceneryPainter_;
+}
+
+void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
     const Map& map = Maps().Get(scenery_->map);
     if (scenery_->form == Scenery::Form::Live) {
-        sceneryPainter_->PrepareLive(map);
+        MapPainter().PrepareLive(map);
     } else {
-        sceneryPainter_->Bake(map, {scenery_->RestView().value_or(view.view), view.projection}, size);
+        MapPainter().Bake(map, {scenery_->RestView().value_or(view.view), view.projection}, size);
     }
 }
 
@@ -66,6 +70,7 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
     if (scenery_ != nullptr) PrepareScenery(view, size);
     canvas_.Begin(view);
+    if (live) sceneryPainter_->AddLiveProps();
     for (const Visual* visual : visuals_) visual->Paint(canvas_, {visual->Owner().WorldMatrix()});
 
     const gl::RenderTarget& target = sampled != nullptr && (live || canvas_.HasModels()) ? *sampled : frame;
@@ -81,7 +86,6 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
         sceneryPainter_->DrawBaked(view, target, corner);
     }
     canvas_.DrawGround();
-    if (live) sceneryPainter_->DrawLiveProps(view);
     canvas_.DrawModels();
 
     if (&target != &frame) target.CopyTo(frame);

@@ -29,6 +29,7 @@ public:
     void EndFrame();
 
     Canvas3D& Canvas() { return canvas_; }
+    SceneryPainter& MapPainter();
 
 private:
     struct WindowTarget {

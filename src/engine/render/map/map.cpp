@@ -13,9 +13,15 @@ using namespace space;
 
 constexpr float kEverywhere = 100;
 constexpr float kFacingCamera = 180;
-constexpr int kMostFineCopies = 40;
+constexpr float kMostRepeats = 200;
 constexpr Range kNowhere{1e6f, 2e6f};
-constexpr std::array<std::string_view, 4> kPatternWords{"ground", "cobbles", "cracks", "ripples"};
+constexpr std::array<std::string_view, 6> kPatternWords{"ground", "cobbles", "cracks", "ripples", "tiles", "waves"};
+constexpr const char* kLightPicture = "fx_glow";
+
+struct Place {
+    glm::vec2 spot{0};
+    float scale = 1;
+};
 
 class MapReader {
 public:
@@ -26,6 +32,7 @@ public:
         seed_ = header.Count("seed", 0, 0, 9999);
         lean_ = header.Number("lean", 22);
         map_.shadowColor = header.Colors("shadow", "a0a8c0").At(0);
+        tint_ = header.Text("tint", "ffffff");
         map_.extent.halfSize = header.Vector("extent", glm::vec3(20));
         for (const BookLine& line : entry_.lines) {
             Fields fields(line, entry_.header.options, problems_);
@@ -39,15 +46,12 @@ private:
         const std::string& kind = fields.Kind();
         if (const auto* word = std::ranges::find(kPatternWords, kind); word != kPatternWords.end()) {
             ReadGround(fields, static_cast<GroundLayer::Pattern>(word - kPatternWords.begin()), dice);
-        } else if (kind == "prop") {
+        } else if (kind == "prop" || kind == "scatter") {
             ReadProps(fields, dice);
-        } else if (kind == "scatter") {
-            ReadScatter(fields, dice);
         } else if (kind == "clear") {
             bare_.push_back(ReadArea(fields));
         } else if (kind == "paint") {
-            map_.paints.push_back(
-                {fields.Reference(), ReadArea(fields), fields.Number("turn", 0), fields.Colors("c").At(0)});
+            ReadPaints(fields, dice);
         } else if (kind == "shade") {
             map_.shades.push_back(
                 {fields.Colors("c").At(0), fields.Span("x", kNowhere), fields.Span("z", kNowhere), fields.Has("over")});
@@ -72,7 +76,7 @@ private:
     }
 
     void ReadGround(Fields& fields, GroundLayer::Pattern pattern, Dice& dice) {
-        GroundLayer& layer = map_.ground.emplace_back();
+        GroundLayer layer;
         layer.pattern = pattern;
         layer.area = ReadArea(fields);
         layer.roughness = fields.Number("rough", 0);
@@ -84,42 +88,99 @@ private:
         layer.colors = fields.Colors("c");
         layer.rim = {fields.Colors("rim", "00000000").At(0), fields.Number("rimWidth", 0.1f)};
         layer.bank = {fields.Colors("bank", "00000000").At(0), fields.Number("bankWidth", 0.1f)};
-        if (fields.Has("bare")) {
-            const float margin = layer.bank.width + layer.roughness / 2;
-            bare_.push_back({layer.area.centre, layer.area.halfSize + margin, layer.area.rounding + margin});
-        }
+        layer.wall = {fields.Colors("wall", "00000000").At(0), fields.Number("drop", 0)};
+        const bool bare = fields.Has("bare");
+        AddGround(layer, bare);
+        if (!fields.Has("m")) return;
+        layer.area.centre.x *= -1;
+        AddGround(layer, bare);
     }
 
-    void AddProp(Fields& fields, glm::vec2 place, float scale, bool small, Dice& dice) {
-        const float yaw = kFacingCamera + dice.Roll(fields.Span("yaw", {-25, 25}));
-        const glm::mat4 world = Move({place.x, fields.Number("y", 0), place.y}) *
-                                Turn(kX, fields.Number("lean", lean_)) * Turn(kY, yaw) *
-                                Scale(glm::vec3(scale * dice.Roll(fields.Span("s", {1, 1}))));
-        map_.props.push_back({fields.Reference(), world, small});
+    void AddGround(const GroundLayer& layer, bool bare) {
+        map_.ground.push_back(layer);
+        const float margin = layer.bank.width + layer.roughness / 2;
+        if (bare) bare_.push_back({layer.area.centre, layer.area.halfSize + margin, layer.area.rounding + margin});
+    }
+
+    static std::vector<Place> ListedPlaces(Fields& fields, Dice& dice) {
+        const std::string listed = fields.Text("at", "0,0");
+        auto repeat = fields.Numbers("repeat", 3, 3);
+        if (repeat.empty()) repeat = {1, 0, 0};
+        const float jitter = fields.Number("jitter", 0);
+        const int sides = fields.Has("m") ? 2 : 1;
+        std::vector<Place> places;
+        for (const auto text : SplitText(listed, ';')) {
+            const auto numbers = fields.ParseNumbers(text, 2, 3);
+            for (int i = 0; i < static_cast<int>(std::min(repeat[0], kMostRepeats)) * sides; ++i) {
+                const glm::vec2 stray{dice.Roll({-jitter, jitter}), dice.Roll({-jitter, jitter})};
+                glm::vec2 spot = glm::vec2(numbers[0], numbers[1]) + stray +
+                                 glm::vec2(repeat[1], repeat[2]) * static_cast<float>(i / sides);
+                if (i % sides == 1) spot.x *= -1;
+                places.push_back({spot, numbers.size() > 2 ? numbers[2] : 1});
+            }
+        }
+        return places;
+    }
+
+    std::vector<Place> ScatteredPlaces(Fields& fields, Dice& dice) {
+        const int count = fields.Count("count", 10, 1, 2000);
+        const Range across = fields.Span("x", {-8, 8});
+        const Range along = fields.Span("z", {-7, 20});
+        const float apart = fields.Number("apart", 0);
+        const bool bothSides = fields.Has("m");
+        const bool anywhere = fields.Has("anywhere");
+        std::vector<Place> places;
+        for (int i = 0; i < count; ++i) {
+            const glm::vec2 spot{dice.Roll(across) * (bothSides && i % 2 == 1 ? -1.0f : 1.0f), dice.Roll(along)};
+            const auto covers = [spot](const GroundArea& area) { return area.DistanceTo(spot) < 0; };
+            const auto crowds = [spot, apart](glm::vec2 other) { return glm::distance(spot, other) < apart; };
+            if ((!anywhere && std::ranges::any_of(bare_, covers)) || std::ranges::any_of(taken_, crowds)) continue;
+            places.push_back({spot});
+            if (apart > 0) taken_.push_back(spot);
+        }
+        return places;
     }
 
     void ReadProps(Fields& fields, Dice& dice) {
-        const std::string places = fields.Text("at", "0,0");
-        for (const auto place : SplitText(places, ';')) {
-            const auto numbers = fields.ParseNumbers(place, 2, 3);
-            const float scale = numbers.size() > 2 ? numbers[2] : 1;
-            AddProp(fields, {numbers[0], numbers[1]}, scale, fields.Has("coarse"), dice);
-            if (fields.Has("m")) AddProp(fields, {-numbers[0], numbers[1]}, scale, fields.Has("coarse"), dice);
+        const bool listed = fields.Kind() == "prop";
+        const auto places = listed ? ListedPlaces(fields, dice) : ScatteredPlaces(fields, dice);
+        const Range yaw = fields.Span("yaw", {-25, 25});
+        const Range size = fields.Span("s", {1, 1});
+        const glm::mat4 stance = Move({0, fields.Number("y", 0), 0}) * Turn(kX, fields.Number("lean", lean_));
+        // A prop that gives light is not dimmed with the rest.
+        const bool shines = fields.Has("light");
+        const glm::vec4 light = fields.Colors("light").At(0);
+        const glm::vec3 lamp = fields.Vector("lamp", {1, 0.5f, 0});
+        Map::Prop prop{.model = fields.Reference(),
+                       .small = fields.Has("coarse") || !listed,
+                       .tint = fields.Colors("tint", shines ? "ffffff" : tint_).At(0),
+                       .clip = fields.Text("clip")};
+        if (fields.Has("fine")) prop.small = false;
+        for (const auto& [spot, ownScale] : places) {
+            const float scale = ownScale * dice.Roll(size);
+            prop.world = Move({spot.x, 0, spot.y}) * stance * Turn(kY, kFacingCamera + dice.Roll(yaw)) *
+                         Scale(glm::vec3(scale));
+            map_.props.push_back(prop);
+            if (listed) taken_.push_back(spot);
+            if (!shines) continue;
+            map_.paints.push_back(
+                {kLightPicture, Apply(prop.world, {0, lamp.y, 0}), glm::vec2(lamp.x * scale), 0, light, true, true});
         }
     }
 
-    void ReadScatter(Fields& fields, Dice& dice) {
-        const int count = fields.Count("count", 10, 1, 2000);
-        const Range across = fields.Span("x", {-8, 8});
-        const Range along = fields.Span("z", {-7, 18});
-        const bool bothSides = fields.Has("m");
-        const bool small = fields.Has("coarse") || count > kMostFineCopies;
-        // Read here too, for every place may fall on bare ground.
-        for (const char* option : {"yaw", "y", "lean", "s"}) fields.Has(option);
-        for (int i = 0; i < count; ++i) {
-            const glm::vec2 place{dice.Roll(across) * (bothSides && i % 2 == 1 ? -1.0f : 1.0f), dice.Roll(along)};
-            const auto covers = [place](const GroundArea& area) { return area.DistanceTo(place) < 0; };
-            if (std::ranges::none_of(bare_, covers)) AddProp(fields, place, 1, small, dice);
+    void ReadPaints(Fields& fields, Dice& dice) {
+        const auto places = fields.Has("count") ? ScatteredPlaces(fields, dice) : ListedPlaces(fields, dice);
+        const glm::vec2 halfSize = fields.Vector("s", glm::vec3(1));
+        const Range scale = fields.Span("scale", {1, 1});
+        const Range turn = fields.Span("turn", {0, 0});
+        const Gradient colors = fields.Colors("c");
+        Map::Paint paint{.picture = fields.Reference(), .overProps = fields.Has("over"), .adds = fields.Has("add")};
+        for (const Place& place : places) {
+            paint.centre = {place.spot.x, 0, place.spot.y};
+            paint.halfSize = halfSize * place.scale * dice.Roll(scale);
+            paint.degrees = dice.Roll(turn);
+            paint.color = colors.At(dice.Roll());
+            map_.paints.push_back(paint);
         }
     }
 
@@ -138,6 +199,8 @@ private:
     Problems& problems_;
     Map map_;
     std::vector<GroundArea> bare_;
+    std::vector<glm::vec2> taken_;  // What a scatter that keeps `apart` stays away from.
+    std::string tint_;
     std::uint32_t seed_ = 0;
     float lean_ = 0;
 };

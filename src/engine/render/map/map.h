@@ -18,7 +18,7 @@ struct GroundArea {
 };
 
 struct GroundLayer {
-    enum class Pattern { Fill, Cobbles, Cracks, Ripples };
+    enum class Pattern { Fill, Cobbles, Cracks, Ripples, Tiles, Waves };
     struct Band {
         glm::vec4 color{0};
         float width = 0;
@@ -35,19 +35,28 @@ struct GroundLayer {
     Gradient colors;
     Band rim;   // Inside the edge; between cobbles, the joints.
     Band bank;  // Outside it.
+    Band wall;  // The face of a step that the camera sees: of a hollow, or with a negative width of a rise.
 };
 
 struct Map {
+    // A picture that lies level.
     struct Paint {
         std::string picture;
-        GroundArea area;
+        glm::vec3 centre{0};
+        glm::vec2 halfSize{0};
         float degrees = 0;
         glm::vec4 color{1};
+        bool overProps = false;
+        bool adds = false;
+
+        float Width() const { return 2 * std::max(halfSize.x, halfSize.y); }
     };
     struct Prop {
         std::string model;
         glm::mat4 world{1};
         bool small = false;
+        glm::vec4 tint{1};
+        std::string clip;  // Played only in live scenery.
     };
     // Multiplies by a colour, from nothing at the start of a range to all at its end.
     struct Shade {

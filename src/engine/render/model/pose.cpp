@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
+
 namespace gridhold::render {
 namespace {
 
 using namespace space;
 
 constexpr float kSwingRadiansPerSecond = 6;
+constexpr double kClockPeriod = 3600;
 
 std::string_view WithoutNumber(std::string_view name) {
     return name.substr(0, name.find_last_not_of("0123456789_") + 1);
@@ -101,6 +104,12 @@ const PoseClip& FindClip(const Model& model, std::string_view state) {
     }
     return *(clip = &PoseClips().Get("Idle"));
 }
+
+void Pose::BlendToward(const Pose& other, float share) {
+    for (std::size_t i = 0; i < joints.size(); ++i) joints[i] += (other.joints[i] - joints[i]) * share;
+}
+
+float PoseClock() { return static_cast<float>(std::fmod(Time::Now(), kClockPeriod)); }
 
 void SamplePose(const Mesh& mesh, const PoseClip& clip, float time, float seconds, Pose& pose) {
     time = clip.loops ? glm::fract(time) : std::clamp(time, 0.0f, 1.0f);

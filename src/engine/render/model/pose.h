@@ -45,7 +45,12 @@ struct Pose {
         alpha = 1;
         flash = 0;
     }
+    // Moves that share of the way to another pose of the same mesh.
+    void BlendToward(const Pose& other, float share);
 };
+
+// The game's clock in seconds, starting over now and then to stay small enough for a float.
+float PoseClock();
 
 // `time` is normalised, and `seconds` drives the parts that swing by themselves.
 void SamplePose(const Mesh& mesh, const PoseClip& clip, float time, float seconds, Pose& pose);
