@@ -36,6 +36,7 @@ void WarmMapShare(const Map& map, bool baked, std::size_t share) {
         if (baked && !prop.small) WarmModel(prop.model, Detail::Close);
     }
     for (const Map::Paint& paint : ShareOf(map.paints, share)) WarmPicture(paint.picture, paint.Width());
+    for (const Map::Cloud& cloud : ShareOf(map.clouds, share)) WarmPicture(cloud.picture, cloud.size.x);
 }
 
 void BakeUpTo(const Map& map, const std::optional<Viewpoint>& camera, int step) {

@@ -13,6 +13,7 @@ using namespace space;
 
 constexpr float kEverywhere = 100;
 constexpr float kFacingCamera = 180;
+constexpr float kCloudStray = 6;  // Degrees.
 constexpr float kMostRepeats = 200;
 constexpr Range kNowhere{1e6f, 2e6f};
 constexpr std::array<std::string_view, 6> kPatternWords{"ground", "cobbles", "cracks", "ripples", "tiles", "waves"};
@@ -187,7 +188,7 @@ private:
     void ReadClouds(Fields& fields, Dice& dice) {
         const int count = fields.Count("count", 12, 1, 200);
         for (int i = 0; i < count; ++i) {
-            const float bearing = 360 * (Share(i, count) + dice.Roll() / static_cast<float>(2 * count));
+            const float bearing = fields.Number("from", 0) + 360 * Share(i, count) + dice.Roll({0, kCloudStray});
             const float elevation = dice.Roll(fields.Span("y", {4, 16}));
             const float height = dice.Roll(fields.Span("s", {4, 8}));
             map_.clouds.push_back(
