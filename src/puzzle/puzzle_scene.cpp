@@ -81,6 +81,7 @@ std::vector<Action> Prepare() {
 
     WarmUpList list{.models = {}, .effects = {}, .map = PuzzleManager::MapName(*row)};
     AddBattleWarmUp(*row, list);
+    list.mapCamera = Viewpoint{mainCameraPos, Euler(kCameraPitch, 0, 0), CameraResolution::Viewport()};
     for (const std::string_view effect : {BoardEffects::kLanding, BoardEffects::kShatter, BoardEffects::kBeam}) {
         for (int att = 0; att < Attribute::kCount; ++att) list.effects.push_back(fmt::format("{}_{}", effect, att));
     }

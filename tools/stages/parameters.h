@@ -19,7 +19,6 @@ struct Point {
 using Curve = std::vector<Point>;
 
 inline constexpr int kStagesPerChapter = 5;
-inline constexpr int kMapVariants = 3;
 
 // Places in a chapter, from 0.
 inline constexpr int kRandomShapesPlace = 1;

@@ -8,10 +8,12 @@
 
 #include "foundation/data/boss_rows.h"
 #include "foundation/data/ids.h"
+#include "foundation/data/table_rows.h"
 
 namespace gridhold {
 
 using NamesByAttribute = std::array<std::string, Attribute::kCount>;
+using NamesByMap = std::array<std::string, Attribute::kCount * kMapVariants>;  // by StageData::MapIndex
 using NamesByGrade = std::array<std::string, Grade::kCount>;
 
 struct Item {
@@ -115,8 +117,8 @@ struct UIConfig {
     NamesByGrade blockGachaCardBackImage;
     NamesByAttribute skillIcon;
     NamesByAttribute mapTitleBg;
-    NamesByAttribute mapSprite;
-    NamesByAttribute mapLockSprite;
+    NamesByMap mapSprite;
+    NamesByMap mapLockSprite;
 };
 
 struct SkillData {

@@ -12,7 +12,6 @@
 namespace gridhold {
 namespace {
 
-constexpr int kMapVariants = 3;
 constexpr int kDifficulties = 3;
 constexpr int kLastAttribute = Attribute::kCount - 1;
 constexpr int kNoLimit = std::numeric_limits<int>::max();

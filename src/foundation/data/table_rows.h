@@ -53,6 +53,8 @@ struct MonsterStatusData {
     MonsterStatusData DeepCopy() const { return *this; }
 };
 
+inline constexpr int kMapVariants = 3;  // for each attribute
+
 struct StageData {
     int stage = 0;
     int totalWave = 0;
@@ -95,6 +97,8 @@ struct StageData {
     std::string fClearItemCnt;
     std::string nClearItemID;
     std::string nClearItemCnt;
+
+    int MapIndex() const { return mapAtt * kMapVariants + mapType; }
 };
 
 }  // namespace gridhold

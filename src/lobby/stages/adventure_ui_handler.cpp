@@ -47,7 +47,7 @@ void AdventureUIHandler::UpdateStageInfo() {
 
     const UIConfig& uIConfig = Content().uiConfig;
     titleBg->SetPicture(uIConfig.mapTitleBg[row.mapAtt]);
-    mapImage->SetPicture((locked ? uIConfig.mapLockSprite : uIConfig.mapSprite)[row.mapAtt]);
+    mapImage->SetPicture((locked ? uIConfig.mapLockSprite : uIConfig.mapSprite)[row.MapIndex()]);
     mapImage->SetColor(locked ? kLockedTint : kWhite);
     mapGlow->SetColor(Mix(theme::kAttributeTones[row.mapAtt].Light(), kWhite, 0.75f).WithAlpha(locked ? 0.15f : 0.6f));
     theme::SetPhrase(*mapTitle, [stage = currentStage, name = row.mapNameID] {

@@ -47,7 +47,7 @@ ui::Node BoxButton(Action action) {
 ui::Node AdventureUIHandler::Layout(AdventureUIHandler& stages) {
     ui::Node island = ui::Box(
         Glow(1300, kAction.Light()), Rays(1400).Ref(stages.mapGlow),
-        ui::Box(Icon("map_0", kIslandSize).Ref(stages.mapImage)).With<Bob>(14.0f, 4.0f), Sparkles({900, 700}, 7),
+        ui::Box(Icon("map_0_0", kIslandSize).Ref(stages.mapImage)).With<Bob>(14.0f, 4.0f), Sparkles({900, 700}, 7),
         Icon("icon_lock:line=6", 190).Name("Lock").At(0, -60).With<PopIn>().Ref(stages.lockIcon),
         BrowseButton("Previous", "icon_left", Bind(stages, &AdventureUIHandler::ClickStageChoiceLeftButton))
             .Anchor(ui::kLeft)

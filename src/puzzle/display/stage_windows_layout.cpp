@@ -24,7 +24,7 @@ ui::Node Fact(std::string icon, ui::Node words) {
 // The boss that waits at the end, or else the land.
 ui::Node StagePicture(const StageData& row) {
     const std::vector<int> bosses = SplitInts(row.bossID);
-    const std::string picture = bosses.empty() ? Content().uiConfig.mapSprite[row.mapAtt]
+    const std::string picture = bosses.empty() ? Content().uiConfig.mapSprite[row.MapIndex()]
                                                : Content().monsterConfig.GetMonsterSprite(bosses.back());
     const Color glow = bosses.empty() ? theme::kGlow : theme::kDanger.Light();
     return ui::Box(theme::Rays(kPictureSize * 1.4f, glow.WithAlpha(0.6f)),

@@ -2,15 +2,19 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/application.h"
 #include "engine/particles/effect.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
-#include "engine/render/map/map.h"
 #include "engine/render/model_view.h"
+#include "engine/render/pictures.h"
+#include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "foundation/data/table_rows.h"
+#include "foundation/flow/camera_resolution.h"
 #include "pilot/gallery/tours.h"
 
 namespace gridhold {
@@ -106,18 +110,56 @@ void PoseSheet(Gallery& gallery) {
     gallery.Shoot("art_poses");
 }
 
-// Maps with a sky are seen in the lobby's tours, and one without ground is only a part for others to use.
+// Enemies at the gate and down the lane, and blocks of every colour, to see that a map lets them be read.
+void AddSampleFight(Object& root) {
+    static constexpr std::array kEnemies{"fox1", "slime1", "mushroom1", "bee1", "golem1", "spider2"};
+    for (int i = 0; i < std::ssize(kEnemies); ++i) {
+        const Vec3 place(i * 3 % 8 - 3.5f, 0, 10.5f - 1.5f * static_cast<float>(i));
+        root.AddChild("Enemy").SetPosition(place).SetRotation(Euler(0, 180, 0)).Add<ModelView>(kEnemies[i]).AsCreature();
+    }
+    for (int cell = 0; cell < 64; ++cell) {
+        if ((cell * cell + cell / 8) % 5 > 1) continue;
+        const Vec3 place(cell % 8 - 3.5f, 0.2f, 0.5f - static_cast<float>(cell / 8));
+        root.AddChild("Block").SetPosition(place).Add<ModelView>(fmt::format("block_{}", cell / 7 % 5));
+    }
+}
+
+// The last frame drawn, at any size.
+Pictures::Painter LastFrame() {
+    return [frame = Renderer::Get().ReadFrame().Halved().Halved()](std::string_view, int width, int height) {
+        Bitmap scaled = Bitmap::Blank(width, height);
+        for (int i = 0; i < width * height; ++i) {
+            std::uint8_t* pixel = scaled.At(i % width, i / width);
+            std::copy_n(frame.At(i % width * frame.width / width, i / width * frame.height / height), 3, pixel);
+            pixel[3] = 255;
+        }
+        return scaled;
+    };
+}
+
+// Every stage map by itself, then all on one sheet, each under its island: an attribute to a column.
 void StageMaps(Gallery& gallery) {
     Driver& game = gallery.Launch();
-    for (const std::string& name : render::Maps().Names()) {
-        const render::Map& map = render::Maps().Get(name);
-        if (map.ground.empty() || !map.clouds.empty()) continue;
-        Show(game, "art_map_" + name, [name](Object& root) {
-            AddStageCamera(root);
-            root.AddChild("Map").Add<Scenery>(name);
+    const Vec2 screen = Application::ScreenSize();
+    const Vec2 shot = Vec2(1, std::min(screen.y / screen.x, 2.0f)) * 210.0f;
+    ui::Node grid = ui::Grid(Attribute::kCount, {shot.x, shot.x + shot.y}, {4, 4});
+    for (int i = 0; i < Attribute::kCount * kMapVariants; ++i) {
+        const std::string map = fmt::format("{}_{}", i % Attribute::kCount, i / Attribute::kCount);
+        const std::string name = "art_map_" + map;
+        Show(game, name, [map](Object& root) {
+            AddStageCamera(root).Owner().Add<CameraResolution>();
+            root.AddChild("Map").Add<Scenery>("stage_" + map);
+            AddSampleFight(root);
         });
-        gallery.Shoot("art_map_" + name);
+        gallery.Shoot(name);
+        if (!Renderer::Exists()) return;
+        Pictures::DefinePainter(name, LastFrame());
+        grid.Add(ui::Box(ui::Picture("map_" + map).Size(shot.x).Anchor(ui::kTop),
+                         ui::Picture(name).Size(shot.x, shot.y).Anchor(ui::kBottom))
+                     .Stretch());
     }
+    Show(game, "art_maps", [grid](Object& root) { ui::Build(root, ui::Screen(0, ui::Picture("page").Stretch(), grid)); });
+    gallery.Shoot("art_maps");
 }
 
 }  // namespace
