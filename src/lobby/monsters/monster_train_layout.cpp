@@ -54,7 +54,7 @@ ui::Node MonsterTrainHandler::MissionRow(MonsterTrainHandler& train, int order) 
                  .Size(200, 184)
                  .Anchor(ui::kLeft)
                  .At(14, 0)
-                 .Add(Icon(pictures.mapSprite[home], 0).Size(186, 170).PreserveAspect()),
+                 .Add(Icon(pictures.mapSprite[home * kMapVariants], 0).Size(186, 170).PreserveAspect()),
              Caption(mission.name, kButtonTextSize)
                  .StretchX(kTextX, kGap)
                  .Height(56)
