@@ -6,6 +6,7 @@
 #include "foundation/store/game_manager.h"
 #include "lobby/blocks/block_ui_handler.h"
 #include "lobby/collection/att_info.h"
+#include "lobby/growth_screens.h"
 #include "lobby/lobby_content.h"
 #include "lobby/monsters/monster_ui_handler.h"
 #include "lobby/shell/lobby_manager.h"
@@ -29,6 +30,7 @@ void BuildLobby(Object& root) {
     auto& blocks = ui::Build<BlockUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kBlockTab], BlockUIHandler::Layout);
     auto& monsters =
         ui::Build<MonsterUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kMonsterTab], MonsterUIHandler::Layout);
+    AddGrowthScreens(lobby, blocks, monsters);
     ui::Build<TutoManager>(root, TutoManager::Layout, &blocks, &monsters);
 }
 

@@ -1,7 +1,132 @@
+#include <fmt/format.h>
+
 #include "pilot/gallery/tours.h"
 
 namespace gridhold {
+namespace {
 
-Tours GrowthTours() { return {}; }
+Driver& OpenTab(Gallery& gallery, const PreparedAccount& account, std::string_view tab) {
+    Driver& game = gallery.Launch(account);
+    game.UntilScene("Lobby");
+    game.Wait(0.5);
+    game.Tap(tab);
+    return game;
+}
+
+void TapAndShoot(Gallery& gallery, Driver& game, std::string_view control, std::string_view picture) {
+    game.Tap(control);
+    game.Wait(0.5);
+    gallery.Shoot(picture);
+}
+
+// A picture at each of these times into a show that has just begun.
+void Film(Gallery& gallery, Driver& game, std::string_view show, std::initializer_list<double> times) {
+    const double start = Time::Now();
+    int frame = 0;
+    for (const double time : times) {
+        game.Wait(start + time - Time::Now());
+        gallery.Shoot(fmt::format("{}_{}", show, ++frame));
+    }
+}
+
+void Summon(Gallery& gallery) {
+    Driver& game = OpenTab(gallery, RichAccount(), "tab_block");
+    TapAndShoot(gallery, game, "tab_summon", "summon_normal");
+    TapAndShoot(gallery, game, "SummonPage/Odds", "summon_odds");
+    game.Tap("Pop_BlockProbabilityInfo/Close");
+    game.Tap("summon_free");
+    game.Wait(5.5);
+    game.Tap("AdClose");
+    game.Wait(5);
+    gallery.Shoot("summon_result_one");
+    TapAndShoot(gallery, game, "SummonResult/ok", "summon_cooldown");
+
+    TapAndShoot(gallery, game, "SummonKind1", "summon_high");
+    game.Tap("summon_five");
+    Film(gallery, game, "summon_show", {0.5, 1.3, 2.1, 2.7, 3.3, 4.1});
+    game.Wait(1.5);
+    gallery.Shoot("summon_result_five");
+}
+
+void Hatch(Gallery& gallery) {
+    Driver& game = OpenTab(gallery, RichAccount(), "tab_monster");
+    game.Tap("tab_hatch");
+    TapAndShoot(gallery, game, "Nest0/Bed", "hatch_picking");
+    game.Tap("Egg5001");
+    TapAndShoot(gallery, game, "Egg5003", "hatch_egg");
+    TapAndShoot(gallery, game, "EggInfo/Odds", "hatch_odds");
+    game.Tap("Pop_MonsterProbabilityInfo/Close");
+    game.Tap("hatch_start");
+    game.Tap("Nest1/Ad");
+    game.Wait(5.5);
+    game.Tap("AdClose");
+    game.Sleep(3600);
+    game.Wait(2);
+    gallery.Shoot("hatch_nests");
+
+    game.Tap("Nest1/hatch_now");
+    Film(gallery, game, "hatch_show", {0.6, 3.2, 4.2, 5.5, 6.2, 6.6});
+    game.Wait(1.5);
+    gallery.Shoot("hatch_result");
+}
+
+void Beginner(Gallery& gallery) {
+    PreparedAccount account;
+    account.play.maxClearStage = 1;
+    Driver& game = OpenTab(gallery, account, "tab_monster");
+    TapAndShoot(gallery, game, "tab_hatch", "hatch_empty");
+    game.Tap("tab_deck");
+    game.Tap("12_0");
+    TapAndShoot(gallery, game, "level_up", "level_up_empty");
+    game.Tap("LevelUpPop/Close");
+    TapAndShoot(gallery, game, "grade_up", "grade_up_unready");
+}
+
+void Improve(Gallery& gallery) {
+    PreparedAccount account = RichAccount();
+    const std::string block = account.AddBlock(403, Attribute::Fire, 42, Grade::A);
+    const std::string monster = account.AddMonster(10, 100, Grade::S);
+    Driver& game = OpenTab(gallery, account, "tab_block");
+    game.ScrollTo(block);
+    game.Tap(block);
+    game.Tap("level_up");
+    for (const char* control : {"Have2001", "Have2002", "Have2002", "Have2003"}) game.Tap(control);
+    TapAndShoot(gallery, game, "level_auto", "level_up");
+    game.Tap("AutoMax");
+    game.Tap("level_confirm");
+    gallery.Shoot("level_up_done");
+    game.Tap("LevelUpPop/Close");
+    TapAndShoot(gallery, game, "grade_up", "grade_up_block");
+    game.Tap("NeedResources");
+    TapAndShoot(gallery, game, "Pop_BlockDestroy/" + account.blocks.userBlock[10].blockID, "grade_up_materials");
+
+    Driver& again = OpenTab(gallery, account, "tab_monster");
+    again.ScrollTo(monster);
+    again.Tap(monster);
+    TapAndShoot(gallery, again, "grade_up", "grade_up_monster");
+    again.Tap("GradeUpPop/Close");
+    TapAndShoot(gallery, again, "evolve", "evolve");
+    TapAndShoot(gallery, again, "evolve_confirm", "evolve_done");
+}
+
+void Destroy(Gallery& gallery) {
+    Driver& game = OpenTab(gallery, RichAccount(), "tab_monster");
+    game.Tap("Destroy");
+    game.Tap("Select");
+    TapAndShoot(gallery, game, "Option2", "destroy");
+    game.Tap("destroy_confirm");
+    game.Wait(1.5);
+    gallery.Shoot("destroy_rewards");
+}
+
+}  // namespace
+
+Tours GrowthTours() {
+    return {{"growth_summon", Summon},
+            {"growth_hatch", Hatch},
+            {"growth_beginner", Beginner},
+            {"growth_improve", Improve},
+            {"growth_destroy", Destroy}};
+}
 
 }  // namespace gridhold
