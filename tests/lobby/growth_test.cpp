@@ -1,5 +1,6 @@
 // Summoning, hatching, improving and destroying, by touch.
 #include "engine/core/random.h"
+#include "foundation/data/content.h"
 #include "foundation/services/ads_manager.h"
 #include "foundation/store/data_manager.h"
 #include "lobby/blocks/summon_kinds.h"
@@ -238,19 +239,18 @@ TEST_F(Growth, AGradeUpTakesItsItemsAndExactlyTheChosenMaterials) {
 }
 
 TEST_F(Growth, GradeUpAndEvolutionEachNeedBothTheLevelAndTheItems) {
-    struct Case {
-        int level;
-        int items;
-        bool gradeUp;
-        bool evolve;
-    };
-    for (const Case& each : {Case{9, 10, false, false}, {10, 9, false, false}, {10, 10, true, false}}) {
-        account.monsters.Find("12_0")->level = each.level;
-        account.play.itemList = {{kNormalTicket, each.items}, {kMonsterEvolve, each.items}};
-        Open({"tab_monster", "12_0", "grade_up"});
-        EXPECT_EQ(game->CanTap("grade_confirm"), each.gradeUp);
-        Tap({"GradeUpPop/Close", "evolve"});
-        EXPECT_EQ(game->CanTap("evolve_confirm"), each.evolve);
+    const std::array blocks{account.AddBlock(403, 0, 9), account.AddBlock(403, 0, 10)};
+    const std::array monsters{account.AddMonster(1, 14, Grade::B), account.AddMonster(1, 15, Grade::B)};
+    OpenLobby(account);
+    for (const int items : {9, 10}) {
+        Play().itemList = {{kBlockGradeUp, items}, {kMonsterEvolve, items}};
+        for (const bool highEnough : {false, true}) {
+            Tap({"tab_block", blocks[highEnough], "grade_up"});
+            EXPECT_EQ(game->CanTap("grade_confirm"), highEnough && items == 10);
+            Tap({"GradeUpPop/Close", "Information/Close", "tab_monster", monsters[highEnough], "evolve"});
+            EXPECT_EQ(game->CanTap("evolve_confirm"), highEnough && items == 10);
+            Tap({"EvolvePop/Close", "Information/Close"});
+        }
     }
 }
 

@@ -136,7 +136,7 @@ private:
     bool Stock(const std::string& shopTab, int itemID, int count) {
         const std::string offer = GemOffer(itemID);
         while (Data().myPlayData.ItemCount(itemID) < count) {
-            if (!Tap({shopTab}) || !game_.ScrollTo(offer) || !Tap({offer, "shop_buy", "PopupConsume"})) return false;
+            if (!Tap({shopTab}) || !game_.ScrollTo(offer) || !Tap({offer, "shop_buy"})) return false;
         }
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "pilot/gallery/gallery.h"
+#include "pilot/journey.h"
 #include "pilot/script.h"
 #include "pilot/stage/stage_run.h"
 
@@ -17,6 +18,7 @@ public:
         app_.require_subcommand(1);
         AddRun();
         AddGallery();
+        AddJourney();
         AddStages();
     }
 
@@ -76,6 +78,11 @@ private:
             ->check(CLI::IsMember({"fair", "starter"}));
         command.add_option_function<std::string>("--player", takePlayer, "good: looks for lines and plans ahead")
             ->check(CLI::IsMember({"good", "random"}));
+    }
+
+    void AddJourney() {
+        AddScreenOptions(Add("journey", "Plays a new account from the title to an evolved monster, then restarts",
+                             [this] { return RunJourney(play_); }));
     }
 
     CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};

@@ -36,10 +36,13 @@ void BlockGachaSlot::TurnBlockCard() {
 void BlockGachaSlot::ShowFace() {
     cardWindow->Owner().SetActive(true);
     cardBackImg->Owner().SetActive(false);
+    // Behind every card, and not only this one.
+    ui::RectOf(*aura).MoveInto(*Owner().Parent());
+    aura->Owner().SetSiblingIndex(0);
     aura->Owner().SetActive(gradeNum_ >= Grade::B);
     PlaySpray(Owner(), {.count = 6 + 5 * gradeNum_, .reach = 300 * sizeFactor_, .seconds = 0.9f});
     if (gradeNum_ >= Grade::A) PlayShockwave(Owner(), aura->GetColor(), 420 * sizeFactor_, 0.7f);
-    if (gradeNum_ >= Grade::S) PlayConfetti(Owner(), 60);
+    if (gradeNum_ >= Grade::S) PlayConfetti(Owner());
 }
 
 ui::Node BlockGachaSlot::Layout(BlockGachaSlot& slot) {

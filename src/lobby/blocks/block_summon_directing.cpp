@@ -29,8 +29,9 @@ constexpr float kBurst = 3.5f;
 constexpr float kShrineBottom = -720;
 constexpr float kOrbRise = 320;
 
-// In the blocks' window, whose side is kWindowUnits long.
-constexpr float kWindowUnits = 8;
+// The blocks are models, measured in units of their own.
+constexpr float kCanvasPerUnit = 135;
+constexpr float kWindowHeight = 1300;
 constexpr float kOrbitRadius = 2.9f;
 constexpr float kCellPitch = 1.55f;
 // Anticlockwise, as the blocks circle.
@@ -45,7 +46,7 @@ void BlockSummonDirecting::StartBlockSummonDirecting(int type, int bestGrade) { 
 
 Routine BlockSummonDirecting::ShowCoro(int type, int bestGrade) {
     Object& show = ui::Build(Owner(), Stage(type));
-    AddBlocks(*show.Find("Blocks"), type == 0 ? Grade::C : Grade::SS);
+    AddBlocks(static_cast<int>(kSummonKinds[type].gradeOdds.size()) - 1);
     Pose(0);
     tween::Fade(*show.Get<ui::Group>(), 1, kFadeIn);
     tween::Value(show, 0, kSeconds, kSeconds, [this](float time) { Pose(time); }).SetEase(Ease::Linear);
@@ -58,24 +59,25 @@ ui::Node BlockSummonDirecting::Stage(int type) {
     const Color light = kSummonKinds[type].tone.Light();
     const ui::Node centre =
         ui::Box(Rays(400, light).Ref(rays_), Glow(400, light).Ref(halo_), SummonRune(type, 700).Ref(rune_),
-                SummonOrb(type, 300).Ref(orb_),
-                ui::Node().Name("Blocks").Size(ui::kCanvasWidth).With<ModelWindow>(kWindowUnits))
+                SummonOrb(type, 300).Ref(orb_))
             .Size(0)
             .Ref(centre_);
+    // The window stands still and the blocks move within it: moving it would drag their trails along.
+    const ui::Node window = ui::Node().Size(ui::kCanvasWidth, kWindowHeight).With<ModelWindow>(kWindowHeight / kCanvasPerUnit)
+        .Do([this](Object& object) { whirl_ = &object.AddChild("Whirl"); });
     return ui::Box(SummonSky(type),
                    ui::Box(Icon("shrine_floor", 0).Size(ui::kCanvasWidth, 800).At(0, kShrineBottom - 396),
                            SummonShrine(type).Anchor(ui::kCenter, ui::kBottom).At(0, kShrineBottom),
                            ui::Fill(kDim).Ref(shade_), centre)
-                       .Ref(camera_),
-                   ui::Fill(kWhite).Ref(whiteOut_))
+                       .Ref(camera_), window, Glow(400, kWhite).Ref(flare_), ui::Fill(kWhite).Ref(whiteOut_))
         .Name("SummonShow")
         .Alpha(0);
 }
 
-void BlockSummonDirecting::AddBlocks(Object& window, int trimGrade) {
+void BlockSummonDirecting::AddBlocks(int trimGrade) {
     blocks_.clear();
     for (int i = 0; i < std::ssize(kCells); ++i) {
-        Object& block = *blocks_.emplace_back(&window.AddChild("Block"));
+        Object& block = *blocks_.emplace_back(&whirl_->AddChild("Block"));
         block.SetActive(false);
         block.Add<ModelView>(fmt::format("block_{}_{}", AttributeOf(i), trimGrade));
         block.Add<ParticleEffect>(fmt::format("summon_trail:A={:06x}", kAttributeTones[AttributeOf(i)].light));
@@ -125,11 +127,14 @@ void BlockSummonDirecting::Pose(float time) const {
 
     camera_->SetLocalScale(1 + 0.14f * Progress(time, 0, kCollapse, Ease::InOutSine));
     centre_->SetLocalPosition({0, kShrineBottom + kOrbHeight + kOrbRise * Progress(time, 0, 1, Ease::InOutSine), 0});
+    const Vec3 middle = camera_->LocalPosition() + centre_->LocalPosition() * camera_->LocalScale();
     shade_->SetAlpha(0.6f * Progress(time, 1, kCollapse));
     rune_->SetLocalRotation(Euler(0, 0, -28 * time * time)).SetLocalScale((0.65f + 0.7f * Progress(time, 0, kLock)) * left);
-    orb_->SetLocalScale(Lerp(1, 0.66f, locked) * (1 + 0.06f * std::sin(9 * time * time)) + 7 * burst);
+    orb_->SetLocalScale(Lerp(1, 0.66f, locked) * (1 + 0.06f * std::sin(9 * time * time)) * left);
     rays_->Owner().SetLocalScale((1.2f * Progress(time, 0, 1) + 4.2f * charge) * left + 9 * burst);
     halo_->Owner().SetLocalScale(3.6f * charge * left + 8 * burst);
+    flare_->SetLocalPosition(middle).SetLocalScale(Progress(time, kCollapse, kBurst) + 8 * burst);
+    whirl_->SetLocalPosition(middle / kCanvasPerUnit).SetLocalScale(camera_->LocalScale());
     whiteOut_->SetAlpha(Progress(time, kBurst + 0.1f, kSeconds - 0.08f));
     for (int i = 0; i < std::ssize(blocks_); ++i) PoseBlock(i, time);
 }

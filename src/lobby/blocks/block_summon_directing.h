@@ -21,7 +21,7 @@ public:
 
 private:
     ui::Node Stage(int type);
-    void AddBlocks(Object& window, int trimGrade);
+    void AddBlocks(int trimGrade);
     void PlayCues(Object& show, int type, int bestGrade);
     void Pose(float time) const;
     void PoseBlock(int index, float time) const;
@@ -32,6 +32,8 @@ private:
     Object* centre_ = nullptr;
     Object* orb_ = nullptr;
     Object* rune_ = nullptr;
+    Object* whirl_ = nullptr;
+    Object* flare_ = nullptr;
     ui::Image* rays_ = nullptr;
     ui::Image* halo_ = nullptr;
     ui::Image* shade_ = nullptr;

@@ -24,7 +24,7 @@ void PlaySpray(Object& at, const Spray& spray);
 // A ring that widens to `reach` as it fades.
 void PlayShockwave(Object& at, Color color, float reach, float seconds = 0.5f);
 // Paper in five colours.
-void PlayConfetti(Object& at, int count);
+void PlayConfetti(Object& at, int count = 60);
 // A bounce, a ring and stars.
 void Celebrate(Object& element);
 

@@ -5,6 +5,7 @@
 #include "foundation/widgets/widgets.h"
 #include "lobby/blocks/summon_kinds.h"
 #include "lobby/collection/draws.h"
+#include "lobby/monsters/hatchery.h"
 #include "lobby/widgets/gacha_grade_information.h"
 
 namespace gridhold {
@@ -16,8 +17,7 @@ using namespace theme;
 ui::Node OddsWindow(Component& popup, std::string titleKey, ui::Node showcase, ui::Node tables) {
     return Window({.title = std::move(titleKey), .onClose = [&popup] { popup.Owner().SetActive(false); }, .tone = kMagic},
                   ui::Column(kGap,
-                             Well().Add(ui::Box(Rays(400, kMagic.Light().WithAlpha(0.5f)).Scale(2.4f)).Stretch(8).Clip(),
-                                        Sparkles({700, 170}), showcase),
+                             Showcase().Add(showcase),
                              tables.StretchX())
                       .StretchY());
 }
@@ -73,7 +73,7 @@ ui::Node MonsterGachaInformation::Layout(MonsterGachaInformation& popup) {
     ui::Node shadows = ui::Row(kGap);
     for (int form = 0; form < 3; ++form) {
         shadows.Add(Icon(Content().monsterConfig.GetMonsterSprite(kFirstDragon + form), 220)
-                        .Tint(kInk)
+                        .Tint(kSilhouette)
                         .Add(Icon("icon_question", 64).Tint(kCreamText).At(0, -10)));
     }
     return OddsWindow(popup, "hatch_odds", shadows,

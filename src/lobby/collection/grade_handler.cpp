@@ -8,6 +8,7 @@
 #include "foundation/widgets/cards.h"
 #include "lobby/collection/collection_slot.h"
 #include "lobby/collection/destroy_manager.h"
+#include "lobby/collection/flourishes.h"
 #include "lobby/collection/growth_widgets.h"
 #include "lobby/collection/unit_information.h"
 
@@ -78,6 +79,7 @@ void GradeHandler::OnClickUpgradeButton() {
     for (const std::string& id : resourceList) info->screen->DestroyInventory(id);
     // This saves the collection, and so the loss of the resources too.
     info->UpdataInfoByGradeUp();
+    PlayConfetti(info->Owner());
     CloseGradeUpPop();
 }
 

@@ -31,7 +31,7 @@ ui::Node GradeHandler::Layout(GradeHandler& popup) {
     return Window({.title = "grade_title", .onClose = Bind(popup, &GradeHandler::CloseGradeUpPop)},
                   ui::Column(kGap + 6,
                              BeforeAndAfter(Card(kDeckCardSize).Ref(popup.curCard),
-                                            Card(kDeckCardSize * 1.12f).Ref(popup.nextCard), kPrimary, 390),
+                                            Card(kDeckCardSize * 1.12f).Ref(popup.nextCard), 390),
                              changes, requirements,
                              Button("grade_confirm", kPrimary, Bind(popup, &GradeHandler::OnClickUpgradeButton))
                                  .Width(440)

@@ -10,10 +10,9 @@ namespace gridhold {
 
 using namespace theme;
 
-ui::Node BeforeAndAfter(ui::Node before, ui::Node after, Tone tone, float height) {
+ui::Node BeforeAndAfter(ui::Node before, ui::Node after, float height) {
     constexpr float kSide = 220;
-    return Well().Height(height).Add(
-        ui::Box(Rays(400, tone.Light().WithAlpha(0.6f)).Scale(2.1f).At(kSide, 0), Glow(400, tone.Light()).At(kSide, 0))
+    return ui::Picture("showcase").StretchX().Height(height).Add(ui::Box(Rays(400, kWhite.WithAlpha(0.55f)).Scale(2.1f).At(kSide, 0), Glow(400, kWhite).At(kSide, 0))
             .Stretch(8)
             .Clip(),
         ui::Box(before).Size(0).At(-kSide, 0), Icon("icon_arrow", 104).At(-10, 0).With<Pulse>(0.1f, 1.0f),

@@ -14,7 +14,7 @@ class Text;
 }  // namespace ui
 
 // Two things side by side, with an arrow between them and rays behind the second.
-ui::Node BeforeAndAfter(ui::Node before, ui::Node after, theme::Tone tone, float height);
+ui::Node BeforeAndAfter(ui::Node before, ui::Node after, float height);
 
 class StatChange : public Component {
 public:

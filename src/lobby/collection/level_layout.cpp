@@ -36,10 +36,7 @@ ui::Node LevelHandler::PreviewLayout() {
         Icon("level_medal", 270)
             .Name("Level")
             .Add(Figure("", 96).Size(150, 100).At(0, -14).Ref(levelUpTMP), ui::Label("LV", kSmallSize).At(0, 48));
-    return Well().Height(400).Add(
-        ui::Box(Rays(400, kAdd.Light().WithAlpha(0.5f)).Scale(2.4f).At(0, 50), Sparkles({640, 220}).At(0, 50))
-            .Stretch(8)
-            .Clip(),
+    return Showcase().Height(400).Add(
         ui::Node(medal).At(0, 50).Ref(levelMedal),
         ui::Label("", kTitleSize).Gradient(kWhite, kGoodText).Size(230, 90).NoWrap().At(270, 50).Ref(gainTMP),
         ui::Label("", kValueSize).Tint(kPaleText).NoWrap().Anchor(ui::kTopLeft).At(28, -24).Ref(maxLevelTMP),

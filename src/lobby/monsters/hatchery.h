@@ -6,6 +6,9 @@
 
 namespace gridhold {
 
+// Flattens a portrait to its outline. It lets a little of the light behind it through, and so is never black.
+inline constexpr Color kSilhouette{0, 0, 0, 0.8f};
+
 theme::Tone EggTone(int eggID);
 
 // A barn that fills its parent, with straw up to `floorHeight` from its lower edge.

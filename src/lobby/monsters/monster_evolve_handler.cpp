@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/data/content.h"
 #include "foundation/store/data_manager.h"
+#include "lobby/collection/flourishes.h"
 #include "lobby/collection/growth_widgets.h"
 #include "lobby/monsters/monster_information.h"
 
@@ -38,6 +39,7 @@ void MonsterEvolveHandler::OpenEvolvePop(const MonsterInventoryData& monster) {
 void MonsterEvolveHandler::OnClickEvolutionButton() {
     DataManager::Instance()->ConsumeOneItem(monsterEvolveItemId, needItemCount);
     monInfo->UpdateInfoByEvolution(monEvolData);
+    PlayConfetti(monInfo->Owner());
     CloseEvolvePop();
 }
 

@@ -25,7 +25,7 @@ ui::Node MonsterEvolveHandler::Layout(MonsterEvolveHandler& popup) {
                 ItemRequirementTile(monsterEvolveItemId).Name("NeedItems").Ref(popup.needItems));
     return Window(
                {.title = "evolve_title", .onClose = Bind(popup, &MonsterEvolveHandler::CloseEvolvePop), .tone = kMagic},
-               ui::Column(kGap + 6, BeforeAndAfter(popup.curForm.Layout(290), popup.nextForm.Layout(350), kMagic, 510),
+               ui::Column(kGap + 6, BeforeAndAfter(popup.curForm.Layout(290), popup.nextForm.Layout(350), 510),
                           changes, requirements,
                           Button("evolve_confirm", kMagic, Bind(popup, &MonsterEvolveHandler::OnClickEvolutionButton))
                               .Width(440)

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/model_view.h"
+#include "engine/render/model_window.h"
 #include "engine/tween/tween.h"
 #include "foundation/data/content.h"
 #include "foundation/store/data_manager.h"
@@ -17,6 +18,18 @@
 #include "lobby/shell/lobby_ui_manager.h"
 
 namespace gridhold {
+namespace {
+
+// Frames the monster so that its feet are at the same place in the window, whatever its size.
+void StandOnGround(ModelWindow& window, const ModelView& model) {
+    constexpr float kLeastHeight = 1.7f;
+    constexpr float kFeetBelowMiddle = 0.44f;
+    const Vec3 size = model.Bounds().Size();
+    window.height = std::max({kLeastHeight, 1.25f * size.y, 0.95f * size.x});
+    window.focus = {0, kFeetBelowMiddle * window.height, 0};
+}
+
+}  // namespace
 
 void MonsterHatchHandler::OnCreate() {
     Object& windows = *LobbyUIManager::Instance()->popOverlayCanvas;
@@ -107,6 +120,7 @@ void MonsterHatchHandler::OpenReward(const MonsterStatusData& row, int grade) {
     ModelView& model = hatchMonObj->Add<ModelView>(content.monsterConfig.GetMonsterObject(row.index));
     model.clip = "Idle";
     model.fine = true;
+    StandOnGround(*monsterObjTrf->Get<ModelWindow>(), model);
 
     rewardBg->SetPicture(theme::Painted("reveal_sky", theme::kGradeTones[row.classNum + theme::kFirstClassTone]));
     attIcon->SetPicture(content.uiConfig.attIcon[row.attNum]);

@@ -5,7 +5,6 @@
 #include "foundation/data/content.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/collection/gacha_information.h"
-#include "lobby/monsters/hatchery.h"
 #include "lobby/monsters/monster_egg_slot.h"
 #include "lobby/monsters/monster_hatch_handler.h"
 #include "lobby/shell/lobby_ui_manager.h"
@@ -19,7 +18,6 @@ void MonsterHatchInformation::SetHatchInformation(MonsterEggSlot& eggSlot) {
     theme::SetKey(*explainTMP, item.explain);
     timeTMP->SetText(fmt::format("{}H", item.value));
     itemImage->SetPicture(item.itemIcon + ":line=6");
-    rays->SetColor(EggTone(item.id).Light().WithAlpha(0.6f));
     canHatchSlotOrder = handler->CanEggHatch();
     hatchButton->SetInteractable(canHatchSlotOrder != MonsterHatchHandler::kNoSlot);
 }

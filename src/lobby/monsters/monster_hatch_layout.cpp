@@ -93,8 +93,7 @@ ui::Node MonsterEggSlot::Layout(MonsterEggSlot& slot) {
 }
 
 ui::Node MonsterHatchInformation::Layout(MonsterHatchInformation& popup) {
-    const ui::Node showcase = Well().Height(480).Add(
-        ui::Box(Rays(400).Scale(2.5f).Ref(popup.rays), Sparkles({640, 340})).Stretch(8).Clip(),
+    const ui::Node showcase = Showcase().Height(480).Add(
         InNest(Icon("", 310).At(0, 142).Pivot(ui::kBottom).With<Rock>(4.0f, 1.9f).Ref(popup.itemImage), 440).At(0, -112),
         Pill("icon_clock", 130).Anchor(ui::kTopLeft).At(52, -28).Ref(popup.timeTMP),
         RoundButton("icon_info", kPlain, Bind(popup, &MonsterHatchInformation::OnClickInfoButton), 84)
@@ -134,8 +133,7 @@ ui::Node MonsterHatchHandler::EggShelf() {
 }
 
 ui::Node MonsterHatchHandler::RewardWindow() {
-    const ui::Node model = ui::Node().Size(1000, 860).At(0, 150).With<ModelWindow>().Do(
-        [this](Object& window) { monsterObjTrf = &window.AddChild("Holder"); });
+    const ui::Node model = ui::Node().Size(1040, 860).At(0, 170).With<ModelWindow>().Ref(monsterObjTrf);
     const ui::Node identity =
         ui::Row(kGap, Icon("att_0", 96).Ref(attIcon),
                 ui::Picture("class_0").Size(340, 84).Ref(classBg).Add(

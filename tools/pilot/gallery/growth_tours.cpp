@@ -43,7 +43,7 @@ void Summon(Gallery& gallery) {
 
     TapAndShoot(gallery, game, "SummonKind1", "summon_high");
     game.Tap("summon_five");
-    Film(gallery, game, "summon_show", {0.5, 1.3, 2.1, 2.7, 3.3, 4.1});
+    Film(gallery, game, "summon_show", {0.5, 1.4, 2.1, 2.7, 3.3, 4.1});
     game.Wait(1.5);
     gallery.Shoot("summon_result_five");
 }
