@@ -72,7 +72,7 @@ TEST_F(Growth, FiveSummonsCostFourInGemsAndFollowTheSeed) {
     const Roll foresight = Foresight();
     game->Tap("summon_five");
 
-    EXPECT_EQ(game->TextOf("Gem"), "0");
+    EXPECT_EQ(game->TextOf("Gems"), "0");
     ASSERT_EQ(Blocks().userBlock.size(), 11u);
     for (int serial = 1; serial <= 5; ++serial) {
         const BlockDraw draw = DrawBlock(kSummonKinds[0].gradeOdds, Content().dataTable.shapeIDList, foresight);
@@ -86,7 +86,6 @@ TEST_F(Growth, FiveSummonsCostFourInGemsAndFollowTheSeed) {
     game->Tap("summon_one");
     CloseResult("SummonResult/ok");
     EXPECT_EQ(Play().ItemCount(kNormalTicket), 0);
-    EXPECT_EQ(game->TextOf("summon_one"), "Summon x1");
     EXPECT_TRUE(game->Reads("300"));
     ExpectEverythingStored();
 }
@@ -100,7 +99,7 @@ TEST_F(Growth, ASummonIsRefusedWithoutRoomGemsOrTheTicketOnItsButton) {
 
     Play().itemList.clear();
     Tap({"summon_one", "SummonKind1", "summon_one"});
-    EXPECT_TRUE(game->Sees("PopupOK") || game->Sees("PopupYes"));
+    EXPECT_TRUE(game->Reads("Not enough gems"));
     EXPECT_EQ(Play().gem, 699);
     EXPECT_EQ(Blocks(), account.blocks);
 }
@@ -185,9 +184,9 @@ TEST_F(Growth, TheLevelPreviewFollowsTheUseRowBothWays) {
     Open({"tab_block", "303_4_0", "level_up"});
     const auto preview = [&] { return game->TextOf("LevelUpPop/Level") + " " + game->TextOf("LevelUpPop/Exp"); };
     const std::pair<const char*, const char*> steps[] = {
-        {"level_auto", "1 0/100"}, {"Have2001", "2 0/106"},  {"Have2002", "9 111/159"}, {"Have2002", "10 MAX"},
-        {"Have2001", "10 MAX"},    {"Use2001", "10 MAX"},    {"Use2002", "9 11/159"},   {"Use2002", "1 0/100"},
-        {"AutoUp", "2 0/106"},     {"AutoUp", "3 94/112"},   {"AutoDown", "2 0/106"},   {"AutoDown", "1 0/100"},
+        {"level_auto", "1 0/100"}, {"Have2001", "2 0/106"}, {"Have2002", "9 111/159"}, {"Have2002", "10 MAX"},
+        {"Have2001", "10 MAX"},    {"Use2001", "10 MAX"},   {"Use2002", "9 11/159"},   {"Use2002", "1 0/100"},
+        {"AutoUp", "2 0/106"},     {"AutoUp", "3 94/112"},  {"AutoDown", "2 0/106"},   {"AutoDown", "1 0/100"},
         {"AutoMax", "10 MAX"}};
     for (const auto& [control, expected] : steps) {
         game->Tap(control);

@@ -33,6 +33,8 @@ constexpr float kOrbRise = 320;
 constexpr float kCanvasPerUnit = 135;
 constexpr float kWindowHeight = 1300;
 constexpr float kOrbitRadius = 2.9f;
+constexpr float kStreakSize = 500;
+constexpr float kStreakRadius = 0.42f * kStreakSize / kCanvasPerUnit;
 constexpr float kCellPitch = 1.55f;
 // Anticlockwise, as the blocks circle.
 constexpr std::array<Vec2, 8> kCells{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
@@ -42,9 +44,13 @@ int AttributeOf(int block) { return block % Attribute::kCount; }
 
 }  // namespace
 
-void BlockSummonDirecting::StartBlockSummonDirecting(int type, int bestGrade) { StartRoutine(ShowCoro(type, bestGrade)); }
+void BlockSummonDirecting::StartBlockSummonDirecting(int type, int bestGrade) {
+    StartRoutine(ShowCoro(type, bestGrade));
+}
 
 Routine BlockSummonDirecting::ShowCoro(int type, int bestGrade) {
+    blocks_.clear();
+    streaks_.clear();
     Object& show = ui::Build(Owner(), Stage(type));
     AddBlocks(static_cast<int>(kSummonKinds[type].gradeOdds.size()) - 1);
     Pose(0);
@@ -57,30 +63,36 @@ Routine BlockSummonDirecting::ShowCoro(int type, int bestGrade) {
 
 ui::Node BlockSummonDirecting::Stage(int type) {
     const Color light = kSummonKinds[type].tone.Light();
-    const ui::Node centre =
-        ui::Box(Rays(400, light).Ref(rays_), Glow(400, light).Ref(halo_), SummonRune(type, 700).Ref(rune_),
-                SummonOrb(type, 300).Ref(orb_))
-            .Size(0)
-            .Ref(centre_);
-    // The window stands still and the blocks move within it: moving it would drag their trails along.
-    const ui::Node window = ui::Node().Size(ui::kCanvasWidth, kWindowHeight).With<ModelWindow>(kWindowHeight / kCanvasPerUnit)
-        .Do([this](Object& object) { whirl_ = &object.AddChild("Whirl"); });
+    ui::Nodes streaks;
+    for (int i = 0; i < std::ssize(kCells); ++i) {
+        streaks.push_back(
+            Icon("summon_streak", kStreakSize).Tint(kAttributeTones[AttributeOf(i)].Light()).Ref(streaks_));
+    }
+    const ui::Node centre = ui::Box(Rays(400, light).Ref(rays_), Glow(400, light).Ref(halo_),
+                                    SummonRune(type, 700).Ref(rune_), streaks, SummonOrb(type, 300).Ref(orb_))
+                                .Size(0)
+                                .Ref(centre_);
+    // The window is outside the camera and the blocks move within it, so that they stay sharp as it closes in.
+    const ui::Node window = ui::Node()
+                                .Size(ui::kCanvasWidth, kWindowHeight)
+                                .With<ModelWindow>(kWindowHeight / kCanvasPerUnit)
+                                .Do([this](Object& object) { whirl_ = &object.AddChild("Whirl"); });
     return ui::Box(SummonSky(type),
                    ui::Box(Icon("shrine_floor", 0).Size(ui::kCanvasWidth, 800).At(0, kShrineBottom - 396),
                            SummonShrine(type).Anchor(ui::kCenter, ui::kBottom).At(0, kShrineBottom),
                            ui::Fill(kDim).Ref(shade_), centre)
-                       .Ref(camera_), window, Glow(400, kWhite).Ref(flare_), ui::Fill(kWhite).Ref(whiteOut_))
+                       .Ref(camera_),
+                   window, Glow(400, kWhite).Ref(flare_), ui::Fill(kWhite).Ref(whiteOut_))
         .Name("SummonShow")
         .Alpha(0);
 }
 
 void BlockSummonDirecting::AddBlocks(int trimGrade) {
-    blocks_.clear();
     for (int i = 0; i < std::ssize(kCells); ++i) {
         Object& block = *blocks_.emplace_back(&whirl_->AddChild("Block"));
         block.SetActive(false);
         block.Add<ModelView>(fmt::format("block_{}_{}", AttributeOf(i), trimGrade));
-        block.Add<ParticleEffect>(fmt::format("summon_trail:A={:06x}", kAttributeTones[AttributeOf(i)].light));
+        block.Add<ParticleEffect>(fmt::format("summon_sparks:A={:06x}", kAttributeTones[AttributeOf(i)].light));
     }
 }
 
@@ -129,7 +141,8 @@ void BlockSummonDirecting::Pose(float time) const {
     centre_->SetLocalPosition({0, kShrineBottom + kOrbHeight + kOrbRise * Progress(time, 0, 1, Ease::InOutSine), 0});
     const Vec3 middle = camera_->LocalPosition() + centre_->LocalPosition() * camera_->LocalScale();
     shade_->SetAlpha(0.6f * Progress(time, 1, kCollapse));
-    rune_->SetLocalRotation(Euler(0, 0, -28 * time * time)).SetLocalScale((0.65f + 0.7f * Progress(time, 0, kLock)) * left);
+    rune_->SetLocalRotation(Euler(0, 0, -28 * time * time))
+        .SetLocalScale((0.65f + 0.7f * Progress(time, 0, kLock)) * left);
     orb_->SetLocalScale(Lerp(1, 0.66f, locked) * (1 + 0.06f * std::sin(9 * time * time)) * left);
     rays_->Owner().SetLocalScale((1.2f * Progress(time, 0, 1) + 4.2f * charge) * left + 9 * burst);
     halo_->Owner().SetLocalScale(3.6f * charge * left + 8 * burst);
@@ -151,6 +164,8 @@ void BlockSummonDirecting::PoseBlock(int index, float time) const {
     const float radius = glm::mix(kOrbitRadius * shown, glm::length(kCells[index]) * kCellPitch, locked);
     const float tremble = 0.07f * Progress(time, kLock, kCollapse) * std::sin(70 * time + 2 * place);
     const float tumble = 34 * (1 - Clamp01(locked));
+    streaks_[index]->SetAlpha(Progress(time, EntryTime(index), kGather) * (1 - Progress(time, kLock - 0.1f, kLock)));
+    streaks_[index]->Owner().SetLocalRotation(Euler(0, 0, glm::degrees(angle))).SetLocalScale(radius / kStreakRadius);
     blocks_[index]
         ->SetLocalPosition(Vec3(std::cos(angle), std::sin(angle), 0) * (radius + tremble) * left)
         .SetLocalRotation(Euler(0, tumble * std::sin(4 * time + place), tumble * std::cos(3 * time + place)) *

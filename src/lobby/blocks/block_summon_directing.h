@@ -39,6 +39,7 @@ private:
     ui::Image* shade_ = nullptr;
     ui::Image* whiteOut_ = nullptr;
     std::vector<Object*> blocks_;
+    std::vector<ui::Image*> streaks_;
 };
 
 }  // namespace gridhold
