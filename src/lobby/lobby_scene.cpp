@@ -1,6 +1,7 @@
 #include "lobby/lobby_scene.h"
 
 #include "engine/render/warm_up.h"
+#include "engine/ui/preloader.h"
 #include "foundation/flow/scene_names.h"
 #include "foundation/services/iap_manager.h"
 #include "foundation/store/game_manager.h"
@@ -17,6 +18,22 @@
 namespace gridhold {
 namespace {
 
+// Fills the collections as the lobby opens and has their pictures made meanwhile, so that a tab of 200 opens at once.
+class CollectionLoader : public ui::Preloader {
+public:
+    explicit CollectionLoader(std::vector<CollectionScreen*> screens) : screens_(std::move(screens)) {}
+
+private:
+    void OnStart() override {
+        for (CollectionScreen* screen : screens_) {
+            screen->Initialize();
+            Add(screen->Owner());
+        }
+    }
+
+    std::vector<CollectionScreen*> screens_;
+};
+
 void BuildLobby(Object& root) {
     root.AddChild("GameManager").Add<GameManager>();
     root.AddChild("IAPManager").Add<IAPManager>();
@@ -31,6 +48,7 @@ void BuildLobby(Object& root) {
     auto& monsters =
         ui::Build<MonsterUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kMonsterTab], MonsterUIHandler::Layout);
     AddGrowthScreens(lobby, blocks, monsters);
+    ui::Build(lobby.Owner(), ui::Box().With<CollectionLoader>(std::vector<CollectionScreen*>{&blocks, &monsters}));
     ui::Build<TutoManager>(root, TutoManager::Layout, &blocks, &monsters);
 }
 

@@ -23,7 +23,7 @@ ui::Node BlockUIHandler::Layout(BlockUIHandler& screen) {
                  .subtitle = "block_collection_hint",
                  .owned = "owned_blocks",
                  .placingHint = "place_block_hint",
-                 .mascots = {{9, {-0.15f, 0, 0.2f}, 1.12f, 186},
+                 .mascots = {{10, {-0.1f, 0, 0.2f}, 1.02f, 186},
                              {1, {-1.1f, 0, -0.3f}, 0.8f, 168},
                              {70, {0.95f, 0.05f, -0.3f}, 0.88f, 204}},
                  .drawTab = {"icon_summon", "tab_summon"},
@@ -35,8 +35,9 @@ ui::Node BlockUIHandler::Layout(BlockUIHandler& screen) {
 
 ui::Node BlockInformation::Layout(BlockInformation& info) {
     return UnitInformation::Layout(
-        info, {.worldHeight = 4.9f,
+        info, {.worldHeight = 4.6f,
                .focus = {0, -0.1f, 0},
+               .shade = 0.72f,
                .restingAngles = {-54, -14, 0},
                .behindModel = {FloorShadow(460).Anchor(ui::kBottom).At(0, 20)},
                .overModel = {Icon("skill_0", 104).Anchor(ui::kBottomLeft).At(20, 20).Ref(info.skillImg)},

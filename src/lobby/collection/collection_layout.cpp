@@ -106,13 +106,15 @@ ui::Node CollectionScreen::Inventory(CollectionScreen& screen, const CollectionL
 }
 
 ui::Node CollectionScreen::PlacementArea(CollectionScreen& screen, const CollectionLook& look) {
-    constexpr float kTileY = 10;
-    return ui::Box(
-               Rays(720, kPlain.Light().WithAlpha(0.5f)).At(0, kTileY), Glow(560, kGlow.WithAlpha(0.6f)).At(0, kTileY),
-               Sparkles({520, 420}).At(0, kTileY),
-               Caption(look.placingHint, kBodySize + 2).StretchX(60, 60).Height(120).Anchor(ui::kTop).At(0, -50),
-               Button("cancle", kPlain, Bind(screen, &CollectionScreen::CancelPlacement)).Anchor(ui::kBottom).At(0, 84),
-               ui::Box().Name("Chosen").Size(kDeckCardSize).At(0, kTileY).Ref(screen.changeSlotTrf))
+    constexpr float kTileY = -10;
+    return ui::Box(Rays(720, kPlain.Light().WithAlpha(0.5f)).At(0, kTileY),
+                   Glow(560, kGlow.WithAlpha(0.6f)).At(0, kTileY), Sparkles({520, 420}).At(0, kTileY),
+                   Caption(look.placingHint, kBodySize + 2).StretchX(60, 60).Height(120).Anchor(ui::kTop).At(0, -50),
+                   Button("cancle", kPlain, Bind(screen, &CollectionScreen::CancelPlacement))
+                       .Anchor(ui::kBottom)
+                       .At(0, 84)
+                       .Ref(screen.cancelButton),
+                   ui::Box().Name("Chosen").Size(kDeckCardSize).At(0, kTileY).Ref(screen.changeSlotTrf))
         .Name("Placement");
 }
 

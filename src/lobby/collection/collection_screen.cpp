@@ -32,7 +32,7 @@ void OfferForGems(const char* titleKey, const char* textKey, int price, Action b
 
 }  // namespace
 
-void CollectionScreen::OnCreate() {
+void CollectionScreen::Initialize() {
     const Ledger ledger = Records();
     const int groupCount = std::clamp(ledger.groupCount, 1, static_cast<int>(ledger.decks.size()));
     while (std::ssize(deckGroups) < groupCount) AddDeckGroupUI();

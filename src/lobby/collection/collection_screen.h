@@ -1,5 +1,5 @@
 // What the block and monster screens have in common: the inventory, the deck groups and their editing, and two
-// sub-pages. A screen fills itself when it is first shown.
+// sub-pages.
 //
 // Deck edits are saved when the screen hides, and sooner with any change that would leave the stored decks naming
 // something that is gone.
@@ -45,6 +45,9 @@ public:
     enum Page : int { kDeckPage, kDrawPage };  // The second is where new ones come from: the summon or the hatch.
 
     static constexpr const char* kAttInfoPopName = "Pop_AttInfo";
+
+    // Once, when the game state exists: makes the group buttons and the tiles.
+    void Initialize();
 
     // ---- The inventory
 
@@ -102,6 +105,7 @@ public:
     std::vector<Object*> popArr;
     ui::Button* destroyBtn = nullptr;
     Object* closeButton = nullptr;
+    Object* cancelButton = nullptr;
     Object* deckRow = nullptr;
     Object* changeSlotTrf = nullptr;
 
@@ -141,7 +145,6 @@ private:
     static ui::Node Inventory(CollectionScreen& screen, const CollectionLook& look);
     static ui::Node PlacementArea(CollectionScreen& screen, const CollectionLook& look);
 
-    void OnCreate() override;
     void OnDisable() override;
     void AddDeckGroupUI();
     void AddDeckGroup();

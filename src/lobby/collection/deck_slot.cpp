@@ -24,6 +24,7 @@ void DeckSlot::SetDeckSlot(Collectible shown) {
 
 void DeckSlot::CanChangeDeck() {
     state = DeckSlotState::Change;
+    pickFrame->SetActive(true);
     pickImage->SetActive(true);
     pickImage->SetLocalPosition({0, kMarkerY, 0});
     tween::LocalMoveY(*pickImage, kMarkerY + kMarkerRise, kMarkerSeconds).SetLoops(kForever, Loop::Yoyo);
@@ -37,6 +38,7 @@ void DeckSlot::OffDeckSlot() {
 void DeckSlot::CompleteChangeDeck() {
     state = data ? DeckSlotState::None : DeckSlotState::Empty;
     tween::Kill(*pickImage);
+    pickFrame->SetActive(false);
     pickImage->SetActive(false);
     lockImage->SetActive(false);
 }
@@ -82,7 +84,13 @@ ui::Node DeckSlot::Layout(DeckSlot& slot, CollectionScreen& screen, int order) {
                  .Hidden()
                  .Ref(slot.lockImage)
                  .Add(Icon("icon_lock", 84)),
-             Icon("icon_arrow", 84).Name("Pick").Rotate(-90).Hidden().Ref(slot.pickImage));
+             Icon("rounded_frame:r=32,t=8", 0)
+                 .Stretch(-7)
+                 .Tint(kPrimary.Light())
+                 .With<Pulse>(0.015f, 1.0f)
+                 .Hidden()
+                 .Ref(slot.pickFrame),
+             ui::Box(Icon("icon_arrow", 76).Rotate(-90).At(0, -44)).Size(76).Name("Pick").Hidden().Ref(slot.pickImage));
 }
 
 }  // namespace gridhold

@@ -39,6 +39,7 @@ private:
     CollectionScreen* screen_ = nullptr;
     theme::GradeCard* card_ = nullptr;
     Object* pickImage = nullptr;
+    Object* pickFrame = nullptr;
     Object* lockImage = nullptr;
 };
 

@@ -12,6 +12,7 @@ struct InformationLook {
     // The model's window: how many world units it is high, and the point in its middle.
     float worldHeight;
     Vec3 focus;
+    float shade;         // over the backdrop, for a model of the backdrop's own colour
     Vec3 restingAngles;  // of the frame in which the model turns
     ui::Nodes behindModel;
     ui::Nodes overModel;

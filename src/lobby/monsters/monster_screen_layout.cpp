@@ -16,7 +16,7 @@ namespace {
 
 ui::Node Doorway(std::string icon, const std::string& key, Tone tone, Action action) {
     const ui::Node content =
-        ui::Row(kGap, Icon(std::move(icon), 92), Caption(key, kButtonTextSize).Stretch().NoWrap().Align(ui::kLeft),
+        ui::Row(kGap, Icon(std::move(icon), 92), Caption(key, kBodySize - 2).Stretch().NoWrap().Align(ui::kLeft),
                 Icon("icon_right", 40));
     return ButtonOf(ui::Node(content).Stretch(10, 0, 6, 0), tone, std::move(action)).Name(key).Size(460, 130);
 }
@@ -64,6 +64,7 @@ ui::Node MonsterInformation::Layout(MonsterInformation& info) {
     return UnitInformation::Layout(
         info, {.worldHeight = 2,
                .focus = {0, 0.66f, 0},
+               .shade = 0,
                .restingAngles = {0, 192, 0},
                .behindModel = {FloorShadow(420).At(0, -188)},
                .overModel = {ui::Node(tags).Anchor(ui::kBottomLeft).At(20, 22)},

@@ -8,7 +8,7 @@ using namespace theme;
 
 namespace {
 
-constexpr int kGuideMonster = 32;
+constexpr int kGuideMonster = 46;
 
 ui::Node TabHighlight(const char* name, std::string icon, std::string key, Action action) {
     return Tappable(ui::Picture("tab_open"), std::move(action))

@@ -39,6 +39,7 @@ void Raise(Object& element, bool raised) {
 }
 
 void RaisePlacement(CollectionScreen& screen, bool raised) {
+    screen.cancelButton->SetActive(!raised);
     Raise(*screen.deckRow, raised);
     Raise(*screen.changeSlotTrf, raised);
 }
