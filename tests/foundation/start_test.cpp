@@ -223,7 +223,6 @@ TEST_F(Start, ALinkedAccountFollowsItsProfileAndNoOtherCanTakeIt) {
 
     InSettings({"link_account", "Profile#1"});
     EXPECT_EQ(Scenes::ActiveName(), kLobby);
-    if (game->Sees("PopupOK")) game->Tap("PopupOK");
     game->Tap("link_account");
     game->Tap("SignInCancel");
     game->Tap("logout_button");

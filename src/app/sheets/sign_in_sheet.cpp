@@ -32,7 +32,7 @@ void ShowSignInSheet(LocalSignIn& signIn) {
             rows.push_back(ProfileButton(i, sheet.Answer([&signIn, i] { signIn.Choose(LocalSignIn::kProfiles[i]); })));
         }
         rows.push_back(theme::Button("cancle", theme::kPlain, sheet.Cancel()).Name("SignInCancel"));
-        return BottomSheet("icon_trophy", "sign_in_title", rows);
+        return BottomSheet("app_icon", "sign_in_title", rows);
     };
     Sheet::Show(
         "SignInSheet", [&signIn] { signIn.Choose(std::nullopt); }, content);

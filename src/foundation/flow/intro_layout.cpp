@@ -18,6 +18,9 @@ constexpr float kFrameInset = 14;
 constexpr float kRoadSpeed = 520;
 // When the sky over the drive turns.
 constexpr float kOmen = 1.9f;
+// The drive goes on under the first panels. The bare page takes its place when the cart crashes.
+constexpr float kDriveSeconds = IntroManager::aniTime[0];
+constexpr float kCrashTime = kDriveSeconds + IntroManager::aniTime[1] + IntroManager::aniTime[2];
 
 // ---- The comic's furniture
 
@@ -88,7 +91,8 @@ ui::Node Storm() {
                    Actor({"dragon3", 620, kHalfLeft, "Casting", kLarge})
                        .At(150, 310)
                        .Do([](Object& shape) { shape.Add<ui::Group>().SetTint(theme::kMagic.Dark()); })
-                       .Do(cue::Enter({900, 300}, kOmen + 0.1f, 0.7f)),
+                       .Do(cue::Enter({900, 300}, kOmen + 0.1f, 0.7f))
+                       .Do(cue::Hide(kDriveSeconds + 0.1f)),
                    ui::Fill(kWhite.WithAlpha(0.6f)).Do(cue::Flash(kOmen + 0.3f, 0.25f)))
         .Do(cue::Sound(SfxType::Lightning_Hit, kOmen + 0.3f));
 }
@@ -98,22 +102,24 @@ ui::Node Drive() {
                                    Prop("pine", 380).At(110, -200), Prop("blossom", 360).At(380, -200));
     const ui::Node nearSide =
         ui::Box(Prop("bush", 380).At(-300, -100), Prop("toadstool", 200).At(60, 40), Prop("rock", 240).At(350, -60));
-    return ui::Box(Drawing("sky", 1, 1).Stretch(0, 0, 0, 800), theme::Glow(900).At(-330, 560), Clouds(40).At(0, 1000),
-                   Scrolling(Drawing("peaks", 1, 1), 400, 30).At(0, 400),
-                   Scrolling(Drawing("hills", 1, 1), 300, 80).At(0, 150),
-                   Prop("keep", 420).At(300, 10).Do(cue::Enter({240, 0}, 0, 3, Ease::Linear)),
-                   Scrolling(Drawing("woods", 1, 1), 220, 200).At(0, 0),
-                   Scrolling(Drawing("road", 1, 1), 1000, kRoadSpeed).At(0, -200),
-                   Scrolling(verge, 400, kRoadSpeed).At(0, 120), Storm(),
-                   Caravan().At(20, -510).Do(cue::Enter({-700, 0}, 0, 1.1f)),
-                   Scrolling(nearSide, 300, kRoadSpeed * 1.5f).At(0, -740),
-                   Narration("intro_drive", 940, theme::kHeadingSize)
-                       .At(0, 760)
-                       .Rotate(1.5f)
-                       .Do(cue::Pop(0.15f))
-                       .Do(cue::Hide(kOmen)),
-                   ui::Fill(theme::kInk).Do(cue::Flash(0, 0.4f)))
-        .Do(cue::Hide(IntroManager::aniTime[0] + 0.25f));
+    const ui::Node drive = ui::Box(Drawing("sky", 1, 1).Stretch(0, 0, 0, 800), theme::Glow(900).At(-330, 560),
+                                   Clouds(40).At(0, 1000), Scrolling(Drawing("peaks", 1, 1), 400, 30).At(0, 400),
+                                   Scrolling(Drawing("hills", 1, 1), 300, 80).At(0, 150),
+                                   Prop("keep", 420).At(300, 10).Do(cue::Enter({240, 0}, 0, 3, Ease::Linear)),
+                                   Scrolling(Drawing("woods", 1, 1), 220, 200).At(0, 0),
+                                   Scrolling(Grounded(Drawing("road", 1, 1)), 1000, kRoadSpeed).At(0, -200),
+                                   Scrolling(verge, 400, kRoadSpeed).At(0, 120), Storm(),
+                                   Caravan().At(20, -510).Do(cue::Enter({-700, 0}, 0, 1.1f)),
+                                   Scrolling(nearSide, 300, kRoadSpeed * 1.5f).At(0, -740),
+                                   Narration("intro_drive", 940, theme::kHeadingSize)
+                                       .At(0, 760)
+                                       .Rotate(1.5f)
+                                       .Do(cue::Pop(0.15f))
+                                       .Do(cue::Hide(kOmen)),
+                                   ui::Fill(theme::kInk).Do(cue::Flash(0, 0.4f)));
+    return ui::Box(
+        ui::Node(drive).Do(cue::Hide(kCrashTime + 0.3f)),
+        theme::Page().Add(theme::Rays(1200, theme::kPanel.Light()).Scale(2)).Do(cue::FadeIn(kCrashTime + 0.1f, 0.15f)));
 }
 
 // ---- The page
@@ -123,12 +129,11 @@ ui::Node Roar() {
         ui::Box(Backcloth(theme::kAttributeTones[0], kPageWidth),
                 Actor({"dragon3", 900, kHalfLeft, "Casting", kLarge}).At(190, -430).Do(cue::Grow(0.6f, 0, 0.5f)),
                 Scrolling(Drawing("flames", 1, 1), 200, 420).At(0, -70));
-    return ui::Box(theme::Page().Add(theme::Rays(2400, theme::kPanel.Light())).Do(cue::FadeIn(0, 0.2f)),
-                   Panel({kPageWidth, 500}, {0, 680}, scene)
-                       .Add(Noise("intro_roar", 470, theme::kPrimary).At(-270, -20).Rotate(10).Do(cue::Pop(0.25f)),
-                            Narration("intro_dragon", 560).At(-215, 205).Rotate(2))
-                       .Do(cue::Shake(16, 0.15f, 0.7f))
-                       .Do(cue::Sound(SfxType::Fire_Hit, 0.1f)));
+    return Panel({kPageWidth, 500}, {0, 680}, scene)
+        .Add(Noise("intro_roar", 470, theme::kPrimary).At(-270, -20).Rotate(10).Do(cue::Pop(0.25f)),
+             Narration("intro_dragon", 560).At(-215, 205).Rotate(2))
+        .Do(cue::Shake(16, 0.15f, 0.7f))
+        .Do(cue::Sound(SfxType::Fire_Hit, 0.1f));
 }
 
 ui::Node Horde() {
@@ -144,7 +149,25 @@ ui::Node Horde() {
         .Do(cue::Sound(SfxType::Ground_Shoot, 0.1f));
 }
 
+// The load tumbles out from behind the crash's panel and down the page, toward the panel that follows.
+ui::Node Spill(Vec2 from) {
+    constexpr std::array kShapes{"00/0.", "111", "3", ".22/22.", "44", "33/33", "1"};
+    ui::Node spill = ui::Box();
+    for (std::size_t i = 0; i < kShapes.size(); ++i) {
+        const float order = static_cast<float>(i);
+        const float side = i % 2 == 0 ? 1 : -1;
+        const Vec2 place{-400 + order * 135, -420 + side * 200 - static_cast<float>(i % 3) * 70};
+        spill.Add(Blocks(kShapes[i], 92)
+                      .At(place)
+                      .Do(cue::Pop(0.15f))
+                      .Do(cue::Enter(from - place, 0.15f + order * 0.02f, 1, Ease::OutQuart))
+                      .Do(cue::Turn(side * (335 + order * 6), 0.15f, 1.2f)));
+    }
+    return spill.Do(cue::Leave({0, -1400}, 0.95f, 0.5f)).Do(cue::Hide(1.45f));
+}
+
 ui::Node Crash() {
+    constexpr Vec2 kPlace{274, 222};
     const auto flung = [](ui::Node thing, Vec2 place, float spin) -> ui::Node {
         return thing.At(place)
             .Do(cue::Enter(Vec2{0, -120} - place, 0.1f, 0.8f, Ease::OutExpo))
@@ -155,12 +178,14 @@ ui::Node Crash() {
                 Drawing("cart", 340, 147).At(-30, -130).Do(cue::Turn(24, 0.1f, 0.3f)),
                 flung(theme::Icon("cart_wheel", 110), {160, -110}, -300),
                 flung(theme::Icon("portrait:penguin1", 210), {-100, 50}, 385));
-    return Panel({476, 400}, {274, 222}, scene)
-        .Add(flung(Block(0, 84), {60, 165}, 340), flung(Block(1, 84), {180, 100}, -380),
-             flung(Block(3, 72), {-200, -70}, 390), flung(Block(2, 72), {60, 40}, -340),
-             Noise("intro_crash", 290, theme::kDanger).At(40, -150).Rotate(-8).Do(cue::Pop(0.15f)))
-        .Do(cue::Shake(14, 0.15f, 0.4f))
-        .Do(cue::Sound(SfxType::BlockDestroy, 0.1f));
+    const ui::Node panel =
+        Panel({476, 400}, kPlace, scene)
+            .Add(flung(Block(0, 84), {60, 165}, 340), flung(Block(1, 84), {180, 100}, -380),
+                 flung(Block(3, 72), {-200, -70}, 390), flung(Block(2, 72), {60, 40}, -340),
+                 Noise("intro_crash", 290, theme::kDanger).At(40, -150).Rotate(-8).Do(cue::Pop(0.15f)))
+            .Do(cue::Shake(14, 0.15f, 0.4f))
+            .Do(cue::Sound(SfxType::BlockDestroy, 0.1f));
+    return ui::Box(Spill(kPlace), panel);
 }
 
 ui::Node Line() {

@@ -37,7 +37,7 @@ public:
 private:
     void OnCreate() override { image_ = Owner().Get<ui::Image>(); }
     void OnUpdate() override {
-        const float t = std::min(staging::Cycle(kShinePeriod, phase_) / kShineShare, 1.0f);
+        const float t = std::min(theme::Cycle(kShinePeriod, phase_) / kShineShare, 1.0f);
         image_->SetAlpha(0.75f * 4 * t * (1 - t));
     }
 

@@ -1,7 +1,6 @@
 #include "foundation/flow/staging.h"
 
 #include "engine/core/format.h"
-#include "engine/core/time.h"
 #include "engine/render/model_view.h"
 #include "engine/render/model_window.h"
 #include "foundation/widgets/widgets.h"
@@ -13,13 +12,16 @@ namespace {
 constexpr float kFootRoom = 0.12f;
 // A block's picture has a lip below its square face.
 constexpr float kBlockHeight = 1.18f;
+// The colour at the foot of the pictures of grass.
+constexpr Color kDeepGrass = Color::Hex(0x2f9452);
+constexpr float kDeepestGround = 10000;
 
 class Drift : public Component {
 public:
     explicit Drift(float speed) : period_(ui::kCanvasWidth / speed) {}
 
 private:
-    void OnUpdate() override { Owner().SetLocalPosition({-ui::kCanvasWidth * Cycle(period_), 0, 0}); }
+    void OnUpdate() override { Owner().SetLocalPosition({-ui::kCanvasWidth * theme::Cycle(period_, 0), 0, 0}); }
 
     float period_;
 };
@@ -27,8 +29,6 @@ private:
 ui::Node Point() { return ui::Box().Size(0); }
 
 }  // namespace
-
-float Cycle(float period, float phase) { return static_cast<float>(std::fmod(Time::Real() / period + phase, 1.0)); }
 
 ui::Node Actor(const Role& role) {
     const auto cast = [role](Object& window) {
@@ -52,6 +52,10 @@ ui::Node Prop(const std::string& model, float size) {
 
 ui::Node Drawing(std::string picture, float width, float height) {
     return theme::Icon(std::move(picture), width).Height(height);
+}
+
+ui::Node Grounded(ui::Node grass) {
+    return grass.Add(ui::Fill(kDeepGrass).Height(kDeepestGround).Anchor(ui::kBottom, ui::kTop).At(0, 2));
 }
 
 ui::Node Block(int attNum, float size) {
@@ -96,7 +100,7 @@ ui::Node Clouds(float speed) {
 }
 
 void Hop::OnUpdate() {
-    const float flight = std::min(Cycle(period_, phase_) / share_, 1.0f);
+    const float flight = std::min(theme::Cycle(period_, phase_) / share_, 1.0f);
     const float arc = 4 * flight * (1 - flight);
     const float stretch = 1 + 0.1f * std::sin(2 * kPi * flight);
     Owner().SetLocalPosition({Owner().LocalPosition().x, restY_ + height_ * arc, 0});

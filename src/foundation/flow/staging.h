@@ -36,6 +36,9 @@ ui::Node Prop(const std::string& model, float size);
 // A picture that lets touches through.
 ui::Node Drawing(std::string picture, float width, float height);
 
+// Continues a picture of grass downward, for however tall a screen.
+ui::Node Grounded(ui::Node grass);
+
 ui::Node Block(int attNum, float size);
 // Rows of blocks from the top down, joined by '/': a digit is an attribute and a dot is a gap.
 ui::Node Blocks(std::string_view rows, float size);
@@ -63,8 +66,5 @@ private:
     float share_;
     float restY_ = 0;
 };
-
-// Where an endless motion is in its period, from 0 to 1.
-float Cycle(float period, float phase = 0);
 
 }  // namespace gridhold::staging

@@ -42,9 +42,10 @@ ui::Node Volley(int attNum, Vec2 from, Vec2 to, float delay) {
 }
 
 ui::Node Distance() {
-    return ui::Box(Drawing("sky", 1, 1).Stretch(0, 0, 0, 700), theme::Rays(1700, kWhite.WithAlpha(0.55f)).At(0, 480),
-                   Clouds(16).At(0, 980), Drawing("peaks", 1084, 400).At(0, kHorizon + 250),
-                   Drawing("hills", 1084, 300).At(0, kHorizon + 40), Drawing("woods", 1084, 220).At(0, kHorizon));
+    return ui::Box(Drawing("sky", 1, 1).Stretch(0, 0, 0, 700),
+                   theme::Rays(850, kWhite.WithAlpha(0.55f)).Scale(2).At(0, 480), Clouds(16).At(0, 980),
+                   Drawing("peaks", 1084, 400).At(0, kHorizon + 250), Drawing("hills", 1084, 300).At(0, kHorizon + 40),
+                   Drawing("woods", 1084, 220).At(0, kHorizon));
 }
 
 ui::Node Besiegers() {
@@ -79,7 +80,7 @@ ui::Node Foreground() {
 }
 
 ui::Node Backdrop() {
-    return ui::Box(Distance(), Drawing("meadow", 1084, 1100).At(0, kHorizon - 590), Besiegers(),
+    return ui::Box(Distance(), Grounded(Drawing("meadow", 1084, 1100)).At(0, kHorizon - 590), Besiegers(),
                    Volley(0, {-360, -210}, {-130, 0}, 0.1f), Volley(2, {360, -210}, {150, 20}, 0.8f),
                    Volley(1, {-160, -300}, {-320, 110}, 1.3f), Volley(3, {50, -300}, {330, 120}, 0.45f), Wall(),
                    Defenders(), Foreground())

@@ -6,9 +6,6 @@
 namespace gridhold::theme {
 namespace {
 
-// From 0 to 1. Taken in double precision, so that a motion is still smooth after days.
-float Cycle(float period, float phase) { return static_cast<float>(std::fmod(Time::Real() / period + phase, 1.0)); }
-
 float Swing(float period, float phase) { return std::sin(2 * kPi * Cycle(period, phase)); }
 
 // Flares for a part of each cycle and is gone for the rest.
@@ -25,6 +22,9 @@ private:
 };
 
 }  // namespace
+
+// In double precision, so that a motion is still smooth after days.
+float Cycle(float period, float phase) { return static_cast<float>(std::fmod(Time::Real() / period + phase, 1.0)); }
 
 ui::Node Rays(float size, Color color) { return Icon("sunburst", size).Tint(color).With<Revolve>(24.0f); }
 

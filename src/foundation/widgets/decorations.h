@@ -16,6 +16,9 @@ ui::Node Sparkles(Vec2 area, int count = 6);
 // The soft shadow under something that stands or hovers.
 ui::Node FloorShadow(float width);
 
+// Where an endless motion is in its period, from 0 to 1.
+float Cycle(float period, float phase);
+
 // Endless motions, added with With<>(). Each takes over one property of its element.
 
 // Floats up and down about where the layout put it. Not for a child of a row, column or grid.

@@ -1,0 +1,44 @@
+// How long the player waits for the title, and what a frame of the title and of the intro costs.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/renderer.h"
+#include "foundation/flow/scene_names.h"
+#include "pilot/driver.h"
+
+namespace gridhold {
+namespace {
+
+void ShowFrame(Driver& game) {
+    game.Frame();
+    if (game.Draw()) Renderer::Get().Finish();
+}
+
+// Once only: a second launch would find the tables and the models already read.
+void LaunchToTitle(benchmark::State& state) {
+    std::optional<Driver> game;
+    for ([[maybe_unused]] auto iteration : state) ShowFrame(game.emplace());
+}
+BENCHMARK(LaunchToTitle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void TitleFrame(benchmark::State& state) {
+    Driver game;
+    game.Wait(2);
+    ShowFrame(game);
+    for ([[maybe_unused]] auto iteration : state) ShowFrame(game);
+}
+BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void IntroFrame(benchmark::State& state) {
+    Driver game;
+    game.Wait(1);
+    game.Tap("GuestLogin");
+    game.Tap("PopupYes");
+    game.UntilScene(SceneName::kIntro);
+    ShowFrame(game);
+    for ([[maybe_unused]] auto iteration : state) ShowFrame(game);
+}
+constexpr int kIntroFrames = 510;
+BENCHMARK(IntroFrame)->Iterations(kIntroFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+}  // namespace
+}  // namespace gridhold
