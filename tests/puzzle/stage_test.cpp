@@ -217,11 +217,15 @@ TEST_F(Tutorial, ANewPlayerGetsFromTheLaunchToTheResultPanelByTouch) {
     game->Wait(0.5);
     EXPECT_FALSE(game->Sees("Refresh"));
 
-    game->Press(game->CenterOf(*game->Find("Finger")));
-    EXPECT_EQ(Board().currentSpawner, &Slot(0)) << "the finger points at the shape";
-    game->Release();
+    const Vec2 fingerStart = game->CenterOf(*game->Find("Finger"));
+    game->Wait(2.4);
+    const Vec2 fingerEnd = game->CenterOf(*game->Find("Finger"));
     EXPECT_FALSE(Drop(0, 0, 1));
     EXPECT_EQ(Cell(0, 1).CurrentLook(), BoardCell::Look::Designated);
+    game->Wait(0.3);
+    game->Drag(fingerStart, fingerEnd, 0.8);
+    game->Wait(0.5);
+    EXPECT_EQ(BlockCount(), 4) << "copying the pictured finger places the shape";
 
     StagePlayer player(*game);
     ASSERT_TRUE(player.FollowTutorial());

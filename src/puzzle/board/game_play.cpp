@@ -179,6 +179,16 @@ void GamePlay::OnDrag(const ui::PointerEvent& event) {
     FollowShape();
 }
 
+Vec2 GamePlay::FingerForDrop(Vec3 slot, Vec3 goal) {
+    constexpr float kStep = 0.05f;
+    const Camera& camera = *Camera::Main();
+    const Vec3 up = camera.Owner().Up();
+    Vec3 finger = camera.ScreenToWorldPoint(Vec2(camera.WorldToScreenPoint(slot)), kPointerDepth);
+    finger.x += goal.x - slot.x;
+    for (float z = slot.z + kLift.z; z < goal.z; z += DepthFactor(finger.z) * up.z * kStep) finger += up * kStep;
+    return Vec2(camera.WorldToScreenPoint(finger));
+}
+
 void GamePlay::FollowShape() {
     if (const BoardCell* anchor = currentBlockInfo ? currentBlockInfo->FindBoardGrid() : nullptr) {
         CanPlaceBlock(*anchor);

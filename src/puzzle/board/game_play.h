@@ -45,6 +45,8 @@ public:
 
     // ---- Placing
 
+    // Where on the screen a finger that started on the middle of a slot is, when the shape is over `goal`.
+    static Vec2 FingerForDrop(Vec3 slot, Vec3 goal);
     // Highlights the cells that the lifted shape would cover from `anchor`, if all of them are free.
     bool CanPlaceBlock(const BoardCell& anchor);
     bool CheckShapeCanPlace(const BoardCell& placingCell, const ShapeInfo& shape) const;

@@ -34,7 +34,7 @@ void ShapeInfo::SetBlock(int level, const BlockStatusData& data, int gradeNum) {
 
 // By arithmetic and not by a ray, which would slip through the gaps between the cells' triggers.
 BoardCell* ShapeInfo::FindBoardGrid() const {
-    const Vec3 first = ShapeBlocks[0].trf->Position();
+    const Vec3 first = AnchorPoint();
     return GamePlay::Instance()->CellAt(RoundHalfEven(Utils::GetMoveZPos(0) - first.z),
                                         RoundHalfEven(first.x - Utils::GetMoveXPos(0)));
 }

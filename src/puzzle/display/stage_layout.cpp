@@ -84,7 +84,7 @@ ui::Node BonusBadge(PuzzleUIManager& display) {
         .Name("LineBonus")
         .Size(172, 72)
         .Anchor(ui::kRight)
-        .At(-22, 330)
+        .At(-22, 480)
         .Hidden()
         .Ref(display.matchBuffRectTrf)
         .Add(ui::Label("", theme::kButtonTextSize).Stretch(30, 0, 10, 6).NoWrap().Ref(display.matchBuffTMP),

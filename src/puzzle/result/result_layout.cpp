@@ -37,12 +37,12 @@ ui::Node Experience(GameClearUIHandler& result) {
     ui::Node level =
         theme::Icon("icon_star:8fdcff,2488f5", 132)
             .Anchor(ui::kLeft, ui::kCenter)
-            .At(-10, 4)
+            .At(-42, 4)
             .Add(ui::Label("", theme::kHeadingSize).Size(80, 60).NoWrap().At(0, -6).Ref(result.userLevelTMP));
     ui::Node bar =
-        theme::Bar(theme::kAction, {700, 64})
+        theme::Bar(theme::kAction, {680, 64})
             .Name("Exp")
-            .At(36, -22)
+            .At(52, -22)
             .Ref(result.userExpSlider)
             .Add(ui::Label("", theme::kValueSize).Stretch(60, 0, 20, 0).NoWrap().Ref(result.userExpTMP), level);
     ui::Node gain = ui::Label("", theme::kBodySize).Tint(theme::kGoodText).Anchor(ui::kTopRight).At(-40, 0);

@@ -19,7 +19,7 @@ namespace {
 // The slots meet edge to edge, so that no finger and no enemy slips between two.
 const Vec3 kColliderSize{2.34f, 1, 2};
 const Vec3 kMiddle{0, 0.5f, 0};
-const Vec3 kShapePlace{0, 0.68f, -0.06f};
+const Vec3 kShapePlace{0, 0.74f, -0.07f};
 // A shape stands above its tray, so toward the screen's edges it is moved inward to be seen in the middle of it.
 constexpr float kParallax = 0.02f;
 const Vec3 kBarPlace{0, 0.3f, -0.92f};

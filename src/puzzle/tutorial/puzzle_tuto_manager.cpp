@@ -30,9 +30,7 @@ constexpr float kSlideSeconds = 0.8f;
 void Practice(int monIndex, int lane, float z) { EnemyManager::Instance()->SpawnChoiceEnemy(monIndex, 1, lane, z); }
 
 // As an anchored position from the canvas's centre.
-Vec2 OnCanvas(Vec3 point) {
-    return ui::ScreenToCanvas(Vec2(Camera::Main()->WorldToScreenPoint(point))) - ui::CanvasSize() / 2.0f;
-}
+Vec2 OnCanvas(Vec2 screenPoint) { return ui::ScreenToCanvas(screenPoint) - ui::CanvasSize() / 2.0f; }
 
 }  // namespace
 
@@ -109,12 +107,13 @@ void PuzzleTutoManager::SetFingerObject(Vec3 slot) {
 // It taps the slot and shows the way, again and again, but keeps out of sight while the player drags.
 Routine PuzzleTutoManager::FingerCoro(Vec3 slot, Vec3 goal) {
     while (true) {
-        fingerRect->SetLocalPosition({OnCanvas(slot), 0}).SetLocalScale(1).SetActive(true);
-        const Tween gesture =
-            tween::Sequence(*fingerRect)
-                .Append(tween::Scale(*fingerRect, 1.2f, kPulseSeconds).SetLoops(4, Loop::Yoyo))
-                .Append(tween::AnchoredMove(*fingerRect, OnCanvas(goal), kSlideSeconds).SetEase(Ease::InOutSine))
-                .AppendInterval(kPulseSeconds);
+        const Vec2 from = OnCanvas(Vec2(Camera::Main()->WorldToScreenPoint(slot)));
+        const Vec2 to = OnCanvas(GamePlay::FingerForDrop(slot, goal));
+        fingerRect->SetLocalPosition({from, 0}).SetLocalScale(1).SetActive(true);
+        const Tween gesture = tween::Sequence(*fingerRect)
+                                  .Append(tween::Scale(*fingerRect, 1.2f, kPulseSeconds).SetLoops(4, Loop::Yoyo))
+                                  .Append(tween::AnchoredMove(*fingerRect, to, kSlideSeconds).SetEase(Ease::InOutSine))
+                                  .AppendInterval(kPulseSeconds);
         while (gesture.IsPlaying() && !GamePlay::Instance()->currentSpawner) co_await NextFrame();
         gesture.Kill();
         fingerRect->SetActive(false);

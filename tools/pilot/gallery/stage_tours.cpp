@@ -60,7 +60,7 @@ void Blocks(Gallery& gallery) {
         for (int grade = 0; grade < Grade::kCount; ++grade) PutBlock(att, grade, att, CONSTANTS::maxLevelList[grade]);
     }
     EnemyManager::Instance()->SpawnNewBossEnemy(kDragon, 1, BossSpawnData::BossDifficulty::Easy, false);
-    game.Wait(4);
+    game.Wait(7);
     WearDown(*EnemyManager::Instance()->livingEnemyList.back(), 0.8f);
     PutBlock(7, 1, Attribute::Water).OnDamaged(100, Attribute::Water, false);
     PutBlock(7, 3, Attribute::Fire).DestroyBlock();

@@ -93,7 +93,7 @@ bool StagePlayer::Carry(Move move) {
 
     const Handle<ShapeInfo>& shape = GamePlay::Instance()->currentBlockInfo;
     for (int step = 0; shape && step < kMostSteps; ++step) {
-        const Vec3 first = shape->ShapeBlocks[0].trf->Position();
+        const Vec3 first = shape->AnchorPoint();
         const Vec2 miss{Utils::GetMoveXPos(move.col + shape->startOffsetY) - first.x,
                         Utils::GetMoveZPos(move.row + shape->startOffsetX) - first.z};
         if (step > 0 && glm::length(miss) < kCloseEnough) break;
