@@ -65,7 +65,7 @@ void FullInventoryOpen(benchmark::State& state, int tab) {
 }
 
 void Scrolling(benchmark::internal::Benchmark* run) {
-    run->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+    run->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 void Opening(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();

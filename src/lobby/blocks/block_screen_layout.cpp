@@ -37,7 +37,7 @@ ui::Node BlockInformation::Layout(BlockInformation& info) {
     return UnitInformation::Layout(
         info, {.worldHeight = 4.6f,
                .focus = {0, -0.1f, 0},
-               .shade = 0.72f,
+               .shade = 1,
                .restingAngles = {-54, -14, 0},
                .behindModel = {FloorShadow(460).Anchor(ui::kBottom).At(0, 20)},
                .overModel = {Icon("skill_0", 104).Anchor(ui::kBottomLeft).At(20, 20).Ref(info.skillImg)},

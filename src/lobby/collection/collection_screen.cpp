@@ -202,7 +202,11 @@ void CollectionScreen::OpenInformation(CollectionSlot& slot) {
 }
 
 void CollectionScreen::BeginPlacement() {
-    if (!choiceSlot || choiceSlot->isUse) return;
+    if (LiftChosen()) placementBegan.Emit();
+}
+
+bool CollectionScreen::LiftChosen() {
+    if (!choiceSlot || choiceSlot->isUse) return false;
     ShowPlacementArea(true);
     choiceSlot->Lift(*changeSlotTrf);
     for (DeckSlot* place : deckSlotList) {
@@ -212,7 +216,7 @@ void CollectionScreen::BeginPlacement() {
             place->OffDeckSlot();
         }
     }
-    placementBegan.Emit();
+    return true;
 }
 
 void CollectionScreen::ChangeDeckSlot(DeckSlot& place) {

@@ -131,6 +131,8 @@ protected:
     // Whether the place may receive the one that is being placed.
     virtual bool Accepts(const DeckSlot& place, const Collectible& chosen) const = 0;
 
+    // The start of a placement, of which nobody is told. False when there is nothing to place.
+    bool LiftChosen();
     // A tile at the end of the grid.
     void AddSlot(Collectible shown);
     // Writes the id into the deck string on screen, and shows the result.

@@ -30,6 +30,8 @@ void DeckSlot::CanChangeDeck() {
     tween::LocalMoveY(*pickImage, kMarkerY + kMarkerRise, kMarkerSeconds).SetLoops(kForever, Loop::Yoyo);
 }
 
+void DeckSlot::StopMarker() { tween::Kill(*pickImage); }
+
 void DeckSlot::OffDeckSlot() {
     state = DeckSlotState::Off;
     lockImage->SetActive(true);
@@ -37,7 +39,7 @@ void DeckSlot::OffDeckSlot() {
 
 void DeckSlot::CompleteChangeDeck() {
     state = data ? DeckSlotState::None : DeckSlotState::Empty;
-    tween::Kill(*pickImage);
+    StopMarker();
     pickFrame->SetActive(false);
     pickImage->SetActive(false);
     lockImage->SetActive(false);

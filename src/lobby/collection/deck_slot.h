@@ -18,6 +18,7 @@ public:
     // An empty collectible empties the place.
     void SetDeckSlot(Collectible shown);
     void CanChangeDeck();
+    void StopMarker();
     void OffDeckSlot();
     void CompleteChangeDeck();
 

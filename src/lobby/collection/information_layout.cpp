@@ -65,7 +65,7 @@ ui::Node UnitInformation::Showcase(UnitInformation& info, const InformationLook&
         .Height(kShowcaseHeight)
         .With<TurnArea>(&info)
         .Ref(info.backdrop)
-        .Add(Icon("rounded:r=22", 0).Stretch(10).Tint(kDeepPanel.Dark().WithAlpha(look.shade)),
+        .Add(Icon("rounded:r=22", 0).Stretch(10).Tint(kPanel.Base().WithAlpha(look.shade)),
              ui::Box(Rays(980, kWhite.WithAlpha(0.5f))).Stretch(10).Clip(), Sparkles({720, 440}, 5), look.behindModel,
              ui::Box().Stretch(4).With<ModelWindow>(look.worldHeight, look.focus).Do(furnish),
              Badge(Grade::C, 92).Anchor(ui::kTopLeft).At(20, -20).Ref(info.gradeBadge),

@@ -5,6 +5,7 @@
 #include "foundation/store/game_manager.h"
 #include "lobby/collection/collection_slot.h"
 #include "lobby/collection/deck_slot.h"
+#include "lobby/collection/unit_information.h"
 #include "lobby/monsters/monster_book_handler.h"
 
 namespace gridhold {
@@ -13,6 +14,12 @@ void MonsterUIHandler::AddMonsterInventoryData(const MonsterInventoryData& monst
     auto& records = GameManager::Instance()->monsterInventoryData;
     AddSlot(Collectible(records.emplace_back(std::make_shared<MonsterInventoryData>(monster))));
     UpdateInventoryCount();
+}
+
+void MonsterUIHandler::OnClickUseMonster() {
+    info->CloseInfo();
+    if (!LiftChosen()) return;
+    for (DeckSlot* place : deckSlotList) place->StopMarker();
 }
 
 void MonsterUIHandler::ClearMonsterDeck() {

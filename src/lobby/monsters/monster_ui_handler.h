@@ -14,6 +14,8 @@ public:
     bool CanMonsterSummon(int summonCount) const { return HasRoomFor(summonCount); }
     // Gives it a tile and a place in the game state.
     void AddMonsterInventoryData(const MonsterInventoryData& monster);
+    // Closes the information and starts a placement whose markers stand still, and which is no tutorial step.
+    void OnClickUseMonster();
     // Takes the monster whose information is open out of the deck on screen.
     void ClearMonsterDeck();
     // In every group, after an evolution. Saves the decks.
