@@ -41,13 +41,12 @@ ui::Node MonsterHatchSlot::Nest() {
 }
 
 ui::Node MonsterHatchSlot::Controls() {
-    const ui::Node ad =
-        ButtonOf(ui::Column(0, Icon("icon_ad", 50), ui::Label("-1H", kSmallSize).NoWrap()), kMagic,
-                 Bind(*this, &MonsterHatchSlot::OnClickHatchAdButton))
-            .Name("Ad")
-            .Size(124, 112)
-            .Anchor(ui::kLeft)
-            .Ref(adBtn);
+    const ui::Node ad = ButtonOf(ui::Column(0, Icon("icon_ad", 50), ui::Label("-1H", kSmallSize).NoWrap()), kMagic,
+                                 Bind(*this, &MonsterHatchSlot::OnClickHatchAdButton))
+                            .Name("Ad")
+                            .Size(124, 112)
+                            .Anchor(ui::kLeft)
+                            .Ref(adBtn);
     const ui::Node pay = ButtonOf(ui::Column(0, Caption("hatch_now", kSmallSize).Size(150, 34).NoWrap(),
                                              PriceTag(ItemId::kGem, 0, kValueSize).Name("Price").Ref(priceText)),
                                   kAdd, Bind(*this, &MonsterHatchSlot::OnClickPayHatchButton))
@@ -79,22 +78,37 @@ ui::Node MonsterHatchSlot::Layout(MonsterHatchSlot& slot) {
 // ---- An egg
 
 ui::Node MonsterEggSlot::Layout(MonsterEggSlot& slot) {
-    const ui::Node tile = ui::Picture("card_0").Size(kEggTileSize).Ref(slot.frame).Add(
-        Icon("", 144).At(0, 20).Ref(slot.eggIcon),
-        ui::Label("", kBodySize).Name("Count").Size(120, 44).NoWrap().Align(ui::kRight).At(36, -36).Ref(slot.countText),
-        Caption("", kSmallSize).Size(kEggTileSize.x - 30, 52).NoWrap().Anchor(ui::kBottom).At(0, 8).Ref(slot.nameText),
-        ui::Row(4, Icon("icon_clock", 34), ui::Label("", kSmallSize).NoWrap().Ref(slot.timeText))
-            .Padding(10, 8, 14, 8)
-            .Background(Painted("badge_plate", kPlain))
-            .Anchor(ui::kTopLeft)
-            .At(-6, 8),
-        ui::Box(Icon("icon_arrow", 72).Rotate(-90).Hidden().Ref(slot.pickIcon)).Size(0).At(0, -74));
+    const ui::Node tile =
+        ui::Picture("card_0")
+            .Size(kEggTileSize)
+            .Ref(slot.frame)
+            .Add(Icon("", 144).At(0, 20).Ref(slot.eggIcon),
+                 ui::Label("", kBodySize)
+                     .Name("Count")
+                     .Size(120, 44)
+                     .NoWrap()
+                     .Align(ui::kRight)
+                     .At(36, -36)
+                     .Ref(slot.countText),
+                 Caption("", kSmallSize)
+                     .Size(kEggTileSize.x - 30, 52)
+                     .NoWrap()
+                     .Anchor(ui::kBottom)
+                     .At(0, 8)
+                     .Ref(slot.nameText),
+                 ui::Row(4, Icon("icon_clock", 34), ui::Label("", kSmallSize).NoWrap().Ref(slot.timeText))
+                     .Padding(10, 8, 14, 8)
+                     .Background(Painted("badge_plate", kPlain))
+                     .Anchor(ui::kTopLeft)
+                     .At(-6, 8),
+                 ui::Box(Icon("icon_arrow", 72).Rotate(-90).Hidden().Ref(slot.pickIcon)).Size(0).At(0, -74));
     return Tappable(tile, Bind(slot, &MonsterEggSlot::OnClickEggSlot));
 }
 
 ui::Node MonsterHatchInformation::Layout(MonsterHatchInformation& popup) {
     const ui::Node showcase = Showcase().Height(480).Add(
-        InNest(Icon("", 310).At(0, 142).Pivot(ui::kBottom).With<Rock>(4.0f, 1.9f).Ref(popup.itemImage), 440).At(0, -112),
+        InNest(Icon("", 310).At(0, 142).Pivot(ui::kBottom).With<Rock>(4.0f, 1.9f).Ref(popup.itemImage), 440)
+            .At(0, -112),
         Pill("icon_clock", 130).Anchor(ui::kTopLeft).At(52, -28).Ref(popup.timeTMP),
         RoundButton("icon_info", kPlain, Bind(popup, &MonsterHatchInformation::OnClickInfoButton), 84)
             .Name("Odds")
@@ -122,31 +136,43 @@ ui::Node MonsterHatchHandler::Nests() {
 
 ui::Node MonsterHatchHandler::EggShelf() {
     return ui::Box(Panel().Stretch(-50, 0, -50, -30),
-                   Caption("hatch_eggs", kHeadingSize).Size(300, 60).NoWrap().Align(ui::kLeft).Anchor(ui::kTopLeft).At(40, -22),
+                   Caption("hatch_eggs", kHeadingSize)
+                       .Size(300, 60)
+                       .NoWrap()
+                       .Align(ui::kLeft)
+                       .Anchor(ui::kTopLeft)
+                       .At(40, -22),
                    Note("").Size(680, 60).NoWrap().Align(ui::kRight).Anchor(ui::kTopRight).At(-40, -22).Ref(hintText),
-                   Tray().Stretch(kGap, 96, kGap, 34).Add(
-                       ui::Column(kGap, Icon("egg_outline", 180), Note("hatch_no_eggs", kValueSize).Size(800, 100))
-                           .Ref(noEggsNote),
-                       ui::Grid(4, kEggTileSize, {kGap, kGap}).Padding(0, 28, 0, 0).Stretch().Ref(eggSlotParent)))
+                   Tray()
+                       .Stretch(kGap, 96, kGap, 34)
+                       .Add(ui::Column(kGap, Icon("egg_outline", 180), Note("hatch_no_eggs", kValueSize).Size(800, 100))
+                                .Ref(noEggsNote),
+                            ui::Grid(4, kEggTileSize, {kGap, kGap}).Padding(0, 28, 0, 0).Stretch().Ref(eggSlotParent)))
         .Height(kShelfHeight)
         .Anchor(ui::kBottom);
 }
 
 ui::Node MonsterHatchHandler::RewardWindow() {
     const ui::Node model = ui::Node().Size(1040, 860).At(0, 170).With<ModelWindow>().Ref(monsterObjTrf);
-    const ui::Node identity =
-        ui::Row(kGap, Icon("att_0", 96).Ref(attIcon),
-                ui::Picture("class_0").Size(340, 84).Ref(classBg).Add(
-                    ui::Label("", kButtonTextSize).Stretch(16, 0, 16, 6).NoWrap().Ref(classTMP)),
-                Badge(Grade::C, 92).Ref(gradeIcon));
+    const ui::Node identity = ui::Row(kGap, Icon("att_0", 96).Ref(attIcon),
+                                      ui::Picture("class_0").Size(340, 84).Ref(classBg).Add(
+                                          ui::Label("", kButtonTextSize).Stretch(16, 0, 16, 6).NoWrap().Ref(classTMP)),
+                                      Badge(Grade::C, 92).Ref(gradeIcon));
     return ui::Picture("page")
         .Stretch()
         .Ref(rewardBg)
         .Add(Rays(400, kWhite.WithAlpha(0.5f)).Scale(5.2f).At(0, 120), Glow(400, kWhite).Scale(2.6f).At(0, 120),
+             ui::Fill(kInk).StretchY(ui::kCanvasLeastHeight, 0),
              Icon("reveal_ground", 0).Size(ui::kCanvasWidth, 1100).Anchor(ui::kCenter, ui::kTop).At(0, -40), model,
              Sparkles({900, 800}, 10).At(0, 180),
              Ribbon(Caption("hatch_result", kHeadingSize + 4)).Width(720).At(0, 700).With<PopIn>(),
-             ui::Label("", 92).Name("Name").Gradient(kWhite, kCreamText).Size(960, 110).NoWrap().At(0, -440).Ref(monNameTMP),
+             ui::Label("", 92)
+                 .Name("Name")
+                 .Gradient(kWhite, kCreamText)
+                 .Size(960, 110)
+                 .NoWrap()
+                 .At(0, -440)
+                 .Ref(monNameTMP),
              ui::Node(identity).At(0, -560),
              Button("ok", kPrimary, Bind(*this, &MonsterHatchHandler::CloseMonRewardPop)).At(0, -760),
              ui::Box().Size(0).At(0, 420).Ref(confettiParent), Afterglow())
