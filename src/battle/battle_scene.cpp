@@ -105,6 +105,10 @@ void AddBattleWarmUp(const StageData& stage, WarmUpList& list) {
         for (int att = 0; att < Attribute::kCount; ++att) list.effects.push_back(AttributeEffect(family, att));
     }
     list.effects.insert(list.effects.end(), {"monster_arrive", "monster_defeat", "melee_hit", "coin"});
+    if (plan.finalBossSpawnData.empty()) return;
+    for (const Effect& effect : Content().monsterEffectConfig.effectList) {
+        if (effect.id > EffectId::kLastPlainBossShot) list.effects.push_back(effect.effObj);
+    }
 }
 
 void AddBattle(Object& root) {

@@ -224,6 +224,31 @@ TEST_F(TurnsTest, TheSunflowerRainsAndBlowsOnlyAboveEasy) {
     ExpectAttacks(69, Difficulty::Normal, attacks);
 }
 
+TEST_F(BossesTest, TheHermitKingShieldsAfterTenNormalTurnsAndGainsOnlyIfTheShieldHolds) {
+    BossFight& fight = Fight(43);
+    BossEnemy& hermit = *fight.boss;
+    const DefenceAttackStatus& status = hermit.enemyAtkHandler->atkStatus;
+    WearDown(hermit, 0.5f);
+    const DefenceAttackStatus before = status;
+
+    for (int turn = 0; turn < 10; ++turn) {
+        fight.Until({"Projectile"});
+        ASSERT_EQ(status.hp, before.hp) << "a shield came early";
+    }
+    game->Until(
+        "the shield", [&] { return fight.Shows({"Hide"}); }, 4);
+    hermit.bossMissionMgr->matchEvent.Emit(hermit.bossMissionMgr->shieldLeft);
+    game->Wait(0.3);
+    EXPECT_EQ(hermit.bossState, BossEnemy::BossState::Idle);
+    EXPECT_EQ(status.hp, before.hp);
+    EXPECT_EQ(status.def, before.def);
+
+    fight.Until({"hermit_heal"});
+    EXPECT_EQ(hermit.bossState, BossEnemy::BossState::Idle);
+    EXPECT_GT(status.hp, before.hp);
+    EXPECT_LT(status.defAverage, before.defAverage);
+}
+
 // ---- The two that take no turns
 
 TEST_F(BossesTest, TheWolfRoamsInBoundsThenHuntsThundersSmashesAndCallsItsPack) {

@@ -143,7 +143,8 @@ Routine PuzzleUIManager::TimerCoro(int seconds) {
 }
 
 void PuzzleUIManager::ShakeCamera(float duration, float strength, int vibrato) {
-    tween::Shake(Camera::Main()->Owner(), Vec3{strength}, duration, vibrato);
+    constexpr float kStrongestShake = 1;  // More would show the edge of the baked map.
+    tween::Shake(Camera::Main()->Owner(), Vec3{std::min(strength, kStrongestShake)}, duration, vibrato);
 }
 
 // ---- Panels

@@ -1,8 +1,11 @@
+#include "pilot/battle_setups.h"
 #include "pilot/boss_fight.h"
 #include "pilot/gallery/tours.h"
 
 namespace gridhold {
 namespace {
+
+constexpr int kFramesPerRefill = 120;
 
 // One picture, so many seconds after the one before it or, if it names any, after its signs next appear.
 struct Picture {
@@ -11,14 +14,16 @@ struct Picture {
     Signs signs{};
 };
 
+void LayBoard() {
+    BossFight::Lay({"00.33.11", "0.2333.1", ".222..11", "...44...", "22..44..", ".2..44.3", "11..4.03", "112.0003"});
+}
+
 Tour BossTour(const std::string& name, int monIndex, std::vector<Picture> pictures) {
     return {"boss_" + name, [=](Gallery& gallery) {
                 Driver& game = gallery.Launch(RichAccount());
                 BossFight fight(game, monIndex);
                 game.afterFrame.Connect(*fight.boss, [boss = fight.boss] {
-                    if (boss->isPattern || Time::Frame() % 120 != 0) return;
-                    BossFight::Lay({"00.33.11", "0.2333.1", ".222..11", "...44...", "22..44..", ".2..44.3", "11..4.03",
-                                    "112.0003"});
+                    if (!boss->isPattern && Time::Frame() % kFramesPerRefill == 0) LayBoard();
                 });
                 for (const Picture& picture : pictures) {
                     if (!picture.signs.empty()) BossFight::KillSummons();
@@ -27,6 +32,41 @@ Tour BossTour(const std::string& name, int monIndex, std::vector<Picture> pictur
                     gallery.Shoot("boss_" + name + "_" + picture.name);
                 }
             }};
+}
+
+BossFight StartFirstMission(Driver& game, int monIndex) {
+    BossFight fight(game, monIndex);
+    LayBoard();
+    fight.boss->baseBossMissionPatternData = MissionEntriesOf(fight.boss->baseBossPatternData, 0);
+    WearDown(*fight.boss, 0.4f);
+    fight.Until({"Casting"});
+    return fight;
+}
+
+void Spider(Gallery& gallery) {
+    Driver& game = gallery.Launch(RichAccount());
+    StartFirstMission(game, 28);
+    game.Wait(4);
+    gallery.Shoot("boss_spider_brood");
+}
+
+void Punishment(Gallery& gallery) {
+    Driver& game = gallery.Launch(RichAccount());
+    BossFight fight = StartFirstMission(game, 9);
+    fight.Until({"fireball"});
+    game.Wait(0.45);
+    gallery.Shoot("boss_punishment");
+    fight.Until({"fireball_blast"});
+    game.Wait(0.1);
+    gallery.Shoot("boss_punishment_hit");
+}
+
+void WolfOnTheBoard(Gallery& gallery) {
+    Driver& game = gallery.Launch(RichAccount());
+    BossFight fight(game, 21);
+    BossFight::Lay({"........", "........", "........", "1......0", "1.....00", "22...440", "12..4403", "112.0003"});
+    fight.Until({"wolf_bite"});
+    gallery.Shoot("boss_wolf_hunt");
 }
 
 }  // namespace
@@ -69,7 +109,9 @@ Tours BossTours() {
         BossTour("wolf", 22, {
             {"bite", 0.1, {"wolf_bite"}}, {"thunder_warning", 0.35, {"Skill1"}}, {"thunder", 0.27},
             {"smash_warning", 0.5, {"Skill2"}}, {"smash", 0.6}, {"pack", 1.2, {"Summon"}}}),
-        BossTour("spider", 28, {{"web", 4}}),
+        {"boss_wolf_hunt", WolfOnTheBoard},
+        {"boss_spider", Spider},
+        {"boss_punishment", Punishment},
     };
     // clang-format on
 }
