@@ -103,8 +103,8 @@ Tours BossTours() {
         BossTour("sun_flora", 69, {
             {"aimed", 0.35, {"petal_dart"}}, {"scatter", 0.4, {"razor_leaf"}},
             {"seedlings", 0.9, {"Summon", "summons"}},
-            {"seeds_falling", 1.35, {"Summon", "seed_bomb"}}, {"seeds", 3.6}, {"seeds_burst", 0.7},
-            {"rain", 1.9, {"Casting"}},
+            {"seeds_falling", 1.35, {"Summon", "seed_bomb"}}, {"seeds_landing", 0.3},
+            {"rain", 2.3, {"Casting"}},
             {"wind_warning", 0.3, {"aside", "Projectile"}}, {"wind", 1}}),
         BossTour("wolf", 22, {
             {"bite", 0.1, {"wolf_bite"}}, {"thunder_warning", 0.35, {"Skill1"}}, {"thunder", 0.27},

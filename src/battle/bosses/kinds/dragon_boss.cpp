@@ -94,7 +94,7 @@ class DragonBoss : public BreathingBoss {
 }  // namespace
 
 void BuildDragonBoss(Object& root, int monIndex) {
-    DragonBoss& dragon = BuildBoss<DragonBoss>(root, monIndex, {.first = {.seconds = 1.9f}});
+    DragonBoss& dragon = BuildBoss<DragonBoss>(root, monIndex, {.first = {.seconds = 1.75f}});
     dragon.attackPos = dragon.mon->attackPos;  // Everything leaves its mouth.
     dragon.breathSize = kBreathSizes[monIndex - kFirstDragon];
 }
