@@ -14,7 +14,7 @@ FIELDS_OF(ShopOffer) { F(itemID); F(itemValue); F(priceType); F(price); F(pictur
 FIELDS_OF(ShopShelf) { F(tab); F(title); F(offers); }
 FIELDS_OF(Quest) { F(text); F(icon); F(rewardID); }
 FIELDS_OF(QuestPage) { F(title); F(quests); }
-FIELDS_OF(Resident) { F(model); F(scale); F(stops); }
+FIELDS_OF(Resident) { F(model); F(scale); F(stops); F(fine); }
 FIELDS_OF(LobbyConfig) {
     F(map); F(cameraPosition); F(cameraPitch); F(cameraReach); F(skyboxSpeed); F(flyer); F(flyWayPoints); F(residents);
     F(shelves); F(dailyItems); F(questPages);

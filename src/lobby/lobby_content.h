@@ -43,6 +43,7 @@ struct Resident {
     std::string model;
     float scale = 1;
     std::vector<std::array<float, 2>> stops;  // x and z
+    bool fine = false;                        // seen so close that it needs the finer mesh
 };
 
 struct LobbyConfig {

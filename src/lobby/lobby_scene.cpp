@@ -55,7 +55,9 @@ void BuildLobby(Object& root) {
 std::vector<Action> PrepareLobby() {
     const LobbyConfig& config = LobbyContent();
     WarmUpList list{.models = {config.flyer}, .effects = {}, .map = config.map};
-    for (const Resident& resident : config.residents) list.models.push_back(resident.model);
+    for (const Resident& resident : config.residents) {
+        (resident.fine ? list.fineModels : list.models).push_back(resident.model);
+    }
     return WarmUpJobs(list);
 }
 

@@ -197,6 +197,20 @@ TEST_F(DrawnFrame, AFullBoardTakesFewDrawsAndItsMapFollowsAShake) {
     EXPECT_LE(figures.drawCalls, 6);
 }
 
+TEST_F(DrawnFrame, TheHardestShakeStillFindsTheMapAtTheEdgeOfTheScreen) {
+    SceneRoot().AddChild("Map").Add<Scenery>("stage_2_0");
+    host.RunFrame();
+    camera.Owner().SetPosition(camera.Owner().Position() + Vec3(3, 0, 0));
+    renderer->DrawFrame();
+    const Bitmap frame = renderer->ReadFrame();
+    // Past the end of the baked picture every row would be one smear.
+    int variedRows = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        variedRows += std::abs(frame.At(frame.width - 1, y)[kGreen] - frame.At(frame.width - 8, y)[kGreen]) > 4;
+    }
+    EXPECT_GT(variedRows, frame.height / 10);
+}
+
 TEST_F(DrawnFrame, ShowsWhatHappenedInFramesThatWereNotDrawn) {
     auto rules = std::make_shared<AnimatorController>();
     rules->AddLoop("Idle", 1).AddFinal("Die", 0.5f);

@@ -166,7 +166,7 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, name_.Id());
 }
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples)
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool withDepth)
     : size_(size),
       color_(samples > 0 ? glm::ivec2(1) : size),
       framebuffer_(Create<glGenFramebuffers, glDeleteFramebuffers>()) {
@@ -176,7 +176,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples)
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
     }
-    depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (withDepth) depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 void RenderTarget::Bind() const {

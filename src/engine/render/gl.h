@@ -107,10 +107,11 @@ private:
     glm::ivec2 size_;
 };
 
-// Colour and depth to draw into. Only a target without samples can be read or used as a texture.
+// Colour and, unless it is only copied into, depth to draw into. Only a target without samples can be read or used as a
+// texture.
 class RenderTarget {
 public:
-    explicit RenderTarget(glm::ivec2 size, int samples = 0);
+    explicit RenderTarget(glm::ivec2 size, int samples = 0, bool withDepth = true);
 
     // Draws go here from now on, over the whole target.
     void Bind() const;

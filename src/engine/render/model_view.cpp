@@ -96,7 +96,7 @@ void ModelView::Paint(Canvas3D& canvas, const Setting& setting) const {
     const float blink = kBlinkStrength * Clamp01(1 - static_cast<float>(Time::Now() - blinkedAt_) / kBlinkSeconds);
     const MeshLook look{ToVector(tint.WithAlpha(tint.a * pose.alpha)), std::max({flash, pose.flash, blink}),
                         shown.outlineWidth, setting.closeUp ? kCloseOutlineShare : 1};
-    canvas.AddMesh(mesh, pose.joints, look);
+    if (IsInView(mesh, pose.joints[0], canvas.CurrentView().ViewProjection())) canvas.AddMesh(mesh, pose.joints, look);
 
     if (blobShadow) {
         const Vec3 feet =

@@ -55,11 +55,10 @@ private:
     std::size_t next_ = 0;
 };
 
-// The camera is nearly level here, so creatures stand upright and are seen close.
+// The camera is nearly level here, so creatures stand upright.
 ModelView& AddCreature(Object& object, const std::string& model) {
     ModelView& view = object.Add<ModelView>(model).AsCreature();
     view.lean = 0;
-    view.fine = true;
     return view;
 }
 
@@ -68,7 +67,9 @@ void AddResident(Object& map, const Resident& resident) {
     for (const auto& [x, z] : resident.stops) stops.emplace_back(x, 0, z);
     Object& body = map.AddChild(resident.model);
     body.SetPosition(stops.front()).SetRotation(Euler(0, 180, 0)).SetLocalScale(resident.scale);
-    body.Add<Stroller>(&AddCreature(body, resident.model), stops);
+    ModelView& view = AddCreature(body, resident.model);
+    view.fine = resident.fine;
+    body.Add<Stroller>(&view, stops);
 }
 
 void BuildLobbyMap(Object& map) {

@@ -1,5 +1,7 @@
 #include "engine/render/draw/map_bake.h"
 
+#include <malloc.h>
+
 namespace gridhold::render {
 namespace {
 
@@ -7,7 +9,6 @@ using namespace space;
 
 constexpr int kSamples = 4;
 constexpr int kShadowMaskShrink = 2;
-constexpr float kOutlineReach = 0.1f;
 constexpr glm::vec4 kWholeTarget{0, 1, 1, 0};
 
 void Clear(const gl::RenderTarget& target) {
@@ -17,24 +18,8 @@ void Clear(const gl::RenderTarget& target) {
 
 }  // namespace
 
-bool IsInView(const Map::Prop& prop, const Mesh& mesh, const glm::mat4& viewProjection, bool withShadow) {
-    // Left, bottom, right and top: it is out of sight if all its corners are beyond one of them.
-    glm::bvec4 allBeyond(true);
-    const auto include = [&](glm::vec3 point) {
-        const glm::vec4 clip = viewProjection * glm::vec4(point, 1);
-        allBeyond = allBeyond && glm::greaterThan(glm::vec4(-clip.x, -clip.y, clip.x, clip.y), glm::vec4(clip.w));
-    };
-    for (int i = 0; i < 8; ++i) {
-        const glm::bvec3 side(i & 1, i & 2, i & 4);
-        const glm::vec3 corner =
-            Apply(prop.world, glm::mix(mesh.bounds.low - kOutlineReach, mesh.bounds.high + kOutlineReach, side));
-        include(withShadow ? ShadowOf(corner) : corner);
-    }
-    return !glm::any(allBeyond);
-}
-
 MapBake::MapBake(Tools tools, const Map& map, Content content, const View& view, glm::ivec2 size)
-    : tools_(tools), map_(map), content_(content), view_(view), picture_(size) {
+    : tools_(tools), map_(map), content_(content), view_(view), picture_(size, 0, false) {
     const glm::ivec2 strip(size.x, (size.y + kStrips - 1) / kStrips);
     bench_.emplace(Bench{gl::RenderTarget(strip), gl::RenderTarget(glm::max(strip / kShadowMaskShrink, 1)),
                          std::nullopt, MeshBatch(tools.canvas.Programs(), tools.canvas.Atlas())});
@@ -55,7 +40,10 @@ void MapBake::Advance(int steps) {
         PaintPictures(view, true);
         bench_->strip.CopyTo(picture_.Id(), {0, 0}, {0, StripBottom(strip)}, bench_->strip.Size());
     }
-    if (stepsDone_ == kSteps) bench_.reset();
+    if (stepsDone_ < kSteps || !bench_) return;
+    bench_.reset();
+    // The allocator would keep the bench's memory, and the last map's, among the small things made since.
+    malloc_trim(0);
 }
 
 // All strips are equally high, so the last overlaps the one below it.
@@ -76,7 +64,7 @@ void MapBake::GatherProps(const View& view, bool forShadows) {
     for (const Map::Prop& prop : map_.props) {
         const Model& model = Models().Get(prop.model);
         const Mesh& mesh = model.MeshAt(forShadows || prop.small ? Detail::Field : Detail::Close);
-        if (!IsInView(prop, mesh, viewProjection, forShadows) || (forShadows && mesh.outlined.empty())) continue;
+        if (!IsInView(mesh, prop.world, viewProjection, forShadows) || (forShadows && mesh.outlined.empty())) continue;
         bench_->props.Add(mesh, {&prop.world, 1}, {.tint = prop.tint, .outlineWidth = model.outlineWidth});
     }
 }

@@ -7,9 +7,6 @@
 
 namespace gridhold::render {
 
-// Whether any of the prop, or of its shadow too, can be inside the view.
-bool IsInView(const Map::Prop& prop, const Mesh& mesh, const glm::mat4& viewProjection, bool withShadow = false);
-
 class MapBake {
 public:
     static constexpr int kStrips = 8;

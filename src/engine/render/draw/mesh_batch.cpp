@@ -3,6 +3,7 @@
 namespace gridhold::render {
 namespace {
 
+constexpr float kReachBeyondBounds = 0.25f;
 constexpr float kDecalLift = 0.02f;
 // A thick outline sinks behind the body, or every small part would scribble over the face.
 constexpr float kThickOutline = 0.04f;
@@ -26,6 +27,20 @@ void Use(const gl::Program& program, const View& view) {
 int Count(const std::vector<std::uint32_t>& indices) { return static_cast<int>(indices.size()); }
 
 }  // namespace
+
+bool IsInView(const Mesh& mesh, const glm::mat4& world, const glm::mat4& viewProjection, bool itsShadow) {
+    const glm::vec3 low = mesh.bounds.low - kReachBeyondBounds;
+    const glm::vec3 high = mesh.bounds.high + kReachBeyondBounds;
+    // Left, bottom, right and top: it is out of sight if all its corners are beyond one of them.
+    glm::bvec4 allBeyond(true);
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 corner = space::Apply(world, glm::mix(low, high, glm::bvec3(i & 1, i & 2, i & 4)));
+        if (itsShadow) corner += kShadowFall * corner.y;
+        const glm::vec4 clip = viewProjection * glm::vec4(corner, 1);
+        allBeyond = allBeyond && glm::greaterThan(glm::vec4(-clip.x, -clip.y, clip.x, clip.y), glm::vec4(clip.w));
+    }
+    return !glm::any(allBeyond);
+}
 
 MeshBatch::MeshBatch(const MeshPrograms& programs, WorldAtlas& atlas)
     : programs_(programs),

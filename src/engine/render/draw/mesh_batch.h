@@ -15,8 +15,11 @@ struct MeshLook {
     float outlineScale = 1;
 };
 
-// Where the light throws a point onto the ground.
-glm::vec3 ShadowOf(glm::vec3 point);
+// How far a shadow falls for each unit of height.
+inline constexpr glm::vec3 kShadowFall{0.5f, -1, -0.55f};
+
+// Whether any of a mesh, or else of its shadow, can be inside the view. It allows for outlines and moving limbs.
+bool IsInView(const Mesh& mesh, const glm::mat4& world, const glm::mat4& viewProjection, bool itsShadow = false);
 
 struct MeshPrograms {
     MeshPrograms();

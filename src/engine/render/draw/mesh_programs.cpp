@@ -83,8 +83,6 @@ void main() {
     result = vec4(mix(shaded, texel.aaa, look.y), texel.a) * look.z;
 })";
 
-constexpr glm::vec3 kShadowFall{0.5f, -1, -0.55f};
-
 constexpr const char* kShadowVertex = R"(
 uniform vec3 fall;
 flat out vec4 ink;
@@ -94,8 +92,6 @@ void main() {
 })";
 
 }  // namespace
-
-glm::vec3 ShadowOf(glm::vec3 point) { return (point + kShadowFall * std::max(point.y, 0.0f)) * glm::vec3(1, 0, 1); }
 
 MeshPrograms::MeshPrograms()
     : fill(kVertexInputs + kFillVertex, kLight + kFillFragment),

@@ -120,7 +120,7 @@ void SceneryPainter::AddLiveProps() {
     for (const Map::Prop& prop : live_->Subject().props) {
         const Model& model = Models().Get(prop.model);
         const Mesh& mesh = model.MeshAt(Detail::Field);
-        if (!IsInView(prop, mesh, viewProjection)) continue;
+        if (!IsInView(mesh, prop.world, viewProjection)) continue;
         if (prop.clip.empty()) {
             pose.Rest();
         } else {

@@ -9,7 +9,7 @@ namespace gridhold::render {
 class SceneryPainter {
 public:
     // How far the camera may leave its rest, in any direction, before it sees past a baked picture.
-    static constexpr float kShakeReach = 1;
+    static constexpr float kShakeReach = 3;
 
     explicit SceneryPainter(Canvas3D& canvas);
 
