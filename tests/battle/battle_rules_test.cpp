@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/bosses/boss_enemy.h"
-#include "battle/bosses/boss_mission_manager.h"
+#include "battle/bosses/boss_match_ui.h"
 #include "battle/spawn_plan.h"
 #include "battle/units/monster_attack_handler.h"
 #include "foundation/data/table_rows.h"

@@ -1,3 +1,4 @@
+#include "battle/bosses/boss_match_ui.h"
 #include "battle/bosses/boss_mission_panel.h"
 #include "battle/bosses/boss_patterns.h"
 #include "engine/ui/ui.h"
@@ -60,8 +61,8 @@ ui::Node Card(BossMissionPanel& panel) {
         .Size(kCardSize)
         .At(0, kCardY)
         .Ref(panel.card)
-        .Add(Heading(panel), ui::Row(theme::kSmallGap).At(0, kContentY).Ref(panel.matchIconParent), ShieldRow(panel),
-             TimerRow(panel));
+        .Add(Heading(panel), ui::Row(theme::kSmallGap).At(0, kContentY).With<BossMatchUI>().Ref(panel.matchUI),
+             ShieldRow(panel), TimerRow(panel));
 }
 
 ui::Node MissionLayout(BossMissionPanel& panel) {

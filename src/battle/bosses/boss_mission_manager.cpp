@@ -1,5 +1,6 @@
 #include "battle/bosses/boss_mission_manager.h"
 
+#include "battle/bosses/boss_match_ui.h"
 #include "battle/bosses/boss_mission_panel.h"
 #include "battle/enemy_manager.h"
 #include "engine/core/log.h"
@@ -9,14 +10,6 @@
 #include "puzzle/display/puzzle_ui_manager.h"
 
 namespace gridhold {
-
-std::optional<int> DemandMetBy(int dirType, const std::vector<int>& demands, bool isOrder) {
-    for (int i = 0; i < std::ssize(demands); ++i) {
-        if (demands[i] == LineDemand::Any || demands[i] == LineDemand::Row + dirType) return i;
-        if (isOrder) break;
-    }
-    return std::nullopt;
-}
 
 void BossMissionManager::OnAttach() { matchEvent.Connect(*this, Bind(*this, &BossMissionManager::MatchAttackEvent)); }
 
@@ -28,12 +21,7 @@ void BossMissionManager::OnDestroy() {
 
 void BossMissionManager::SetMatchUI(const BossMatchPatternData& data) {
     Begin(BossMissionType::Match);
-    isOrder = data.isOrder;
-    matchMissionType = data.matchType;
-    for (int& demand : matchMissionType) {
-        if (demand == LineDemand::Random) demand = Random::Range(0, LineDemand::kCount);
-    }
-    uiCanvas->ShowMatch(matchMissionType, isOrder);
+    uiCanvas->ShowMatch(data.matchType, data.isOrder);
     StartRoutine(MissionTimerCoro(data.limitTime));
 }
 
@@ -73,11 +61,7 @@ void BossMissionManager::MatchAttackEvent(int eventValue) {
         uiCanvas->SetShieldLeft(shieldLeft);
         if (shieldLeft == 0) Decide(BossMissionState::Clear);
     } else if (bossMissionType == BossMissionType::Match) {
-        const std::optional<int> met = DemandMetBy(eventValue, matchMissionType, isOrder);
-        if (!met) return;
-        matchMissionType.erase(matchMissionType.begin() + *met);
-        uiCanvas->RemoveDemand(*met);
-        if (matchMissionType.empty()) Decide(BossMissionState::Clear);
+        if (uiCanvas->matchUI->CheckMatchMission(eventValue) == 0) Decide(BossMissionState::Clear);
     }
 }
 

@@ -2,7 +2,6 @@
 // shield to wear down. It only decides; the boss watches the state and draws the consequences.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "battle/bosses/boss_patterns.h"
@@ -22,11 +21,10 @@ public:
     BossMissionType bossMissionType = BossMissionType::None;
     BossMissionState bossMissionState = BossMissionState::Ready;
     Handle<BossMissionPanel> uiCanvas;  // made for the first mission
-    ParticleEffect* ward = nullptr;  // shows that lines do not hurt the boss now
+    ParticleEffect* ward = nullptr;     // shows that lines do not hurt the boss now
     std::vector<Handle<Object>> summonEnemyList;
     int maxSummonCount = 0;  // still to be killed, those yet to come included
     int shieldLeft = 0;
-    std::vector<int> matchMissionType;  // the demands still open, of LineDemand
     // A step of the mission: a line's direction (0 a row, 1 a column) for a match, its damage for a shield.
     Signal<int> matchEvent;
 
@@ -48,12 +46,7 @@ private:
     void MatchAttackEvent(int eventValue);
     Routine MissionTimerCoro(float limitTime);
     Routine SummonCoro(int level, BossSummonPatternData data);
-
-    bool isOrder = false;
 };
-
-// The position of the open demand that a row (0) or a column (1) meets, if any.
-std::optional<int> DemandMetBy(int dirType, const std::vector<int>& demands, bool isOrder);
 
 using BossMissionType = BossMissionManager::BossMissionType;
 using BossMissionState = BossMissionManager::BossMissionState;

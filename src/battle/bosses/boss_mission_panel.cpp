@@ -1,5 +1,6 @@
 #include "battle/bosses/boss_mission_panel.h"
 
+#include "battle/bosses/boss_match_ui.h"
 #include "engine/core/format.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -9,7 +10,6 @@ namespace gridhold {
 namespace {
 
 constexpr int kUrgentSeconds = 5;
-constexpr float kWaitingDemandAlpha = 0.7f;
 
 void Bump(Object& element) { tween::PunchScale(element, Vec3{0.18f}, 0.3f, 5); }
 
@@ -23,34 +23,14 @@ void BossMissionPanel::Open(Object& part) {
 
 void BossMissionPanel::OpenCard(const std::string& headingKey, const Object* content) {
     theme::SetKey(*heading, headingKey);
-    for (Object* row : {matchIconParent, shieldRow}) row->SetActive(row == content);
+    for (Object* row : {&matchUI->Owner(), shieldRow}) row->SetActive(row == content);
     secondsShown_ = 0;
     Open(*card);
 }
 
 void BossMissionPanel::ShowMatch(const std::vector<int>& demands, bool isOrder) {
-    while (!matchIconObjList.empty()) RemoveDemand(0);
-    isOrder_ = isOrder && demands.size() > 1;
-    for (const int demand : demands) matchIconObjList.push_back(&BuildDemandIcon(*matchIconParent, demand));
-    MarkNextDemand();
-    OpenCard(isOrder_ ? "mission_lines_in_order" : "mission_lines", matchIconParent);
-}
-
-void BossMissionPanel::RemoveDemand(int position) {
-    matchIconObjList[position]->SetActive(false);
-    matchIconObjList[position]->Destroy();
-    matchIconObjList.erase(matchIconObjList.begin() + position);
-    MarkNextDemand();
-    Bump(*matchIconParent);
-}
-
-// Where the order matters, all but the next demand wait dimmed, each behind an arrow.
-void BossMissionPanel::MarkNextDemand() {
-    for (Object* icon : matchIconObjList) {
-        const bool waits = isOrder_ && icon != matchIconObjList.front();
-        icon->Get<ui::Group>()->SetAlpha(waits ? kWaitingDemandAlpha : 1);
-        icon->Find("Then")->SetActive(waits);
-    }
+    matchUI->SetMatchMissionIcon(demands, isOrder);
+    OpenCard(isOrder && demands.size() > 1 ? "mission_lines_in_order" : "mission_lines", &matchUI->Owner());
 }
 
 void BossMissionPanel::ShowSummons(int count) {

@@ -1,5 +1,5 @@
-// Says what a mission demands, how much of it is left, and for how long.
-// It only shows: each of the three Show operations opens it for one kind of mission.
+// Says what a mission demands, how much of it is left, and for how long. Each of the three Show operations opens it
+// for one kind of mission.
 #pragma once
 
 #include <string>
@@ -14,11 +14,13 @@ class Slider;
 class Text;
 }  // namespace ui
 
+class BossMatchUI;
+
 class BossMissionPanel : public Component {
 public:
     Object* card = nullptr;  // for the missions against the clock
     ui::Text* heading = nullptr;
-    Object* matchIconParent = nullptr;
+    BossMatchUI* matchUI = nullptr;
     Object* summonStrip = nullptr;
     ui::Text* summonCount = nullptr;
     Object* shieldRow = nullptr;
@@ -27,10 +29,8 @@ public:
     Object* timerRow = nullptr;
     ui::Slider* timeSlider = nullptr;
     ui::Text* timeFigure = nullptr;
-    std::vector<Object*> matchIconObjList;  // of the open demands, in order
 
     void ShowMatch(const std::vector<int>& demands, bool isOrder);
-    void RemoveDemand(int position);
     void ShowSummons(int count);
     void SetSummonsLeft(int count);
     void ShowShield(int points);
@@ -40,15 +40,11 @@ public:
 private:
     void Open(Object& part);
     void OpenCard(const std::string& headingKey, const Object* content);
-    void MarkNextDemand();
 
-    bool isOrder_ = false;
     int secondsShown_ = 0;
 };
 
 // Hidden.
 BossMissionPanel& BuildMissionPanel(Object& parent);
-// For a LineDemand: a group to dim, with an arrow named "Then" before its picture.
-Object& BuildDemandIcon(Object& row, int demand);
 
 }  // namespace gridhold

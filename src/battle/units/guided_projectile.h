@@ -14,6 +14,9 @@ public:
     float turn = 360;  // degrees a physics step
 
     void SetManagedPool(ObjectPool<GuidedProjectile>& pool) { pool_ = &pool; }
+    void SetGuidedProjectileInformation(float speed, float scale, bool explodes, int attNum, float rate, float exRate) {
+        SetProjectile(speed, scale, explodes, attNum, rate, exRate);
+    }
     void ShootGuidedProjectile(float attackDamage, Handle<IDamage> victim);
     // Harmless for a shot that is in its pool already.
     void DestroyProjectile();

@@ -56,8 +56,8 @@ void MonsterAttackHandler::ReadyAttack(float colXsize, float attackAnimTime) {
         rangeCol->SetEnabled(true);
     }
     if (row.atkType != AttackType::Ranged) return;
-    monsterNormalProjectilePool.emplace(ObjectPool<GuidedProjectile>::Hooks{
-        .create = [this]() -> GuidedProjectile& { return CreateProjectile(); }});
+    monsterNormalProjectilePool.emplace(
+        ObjectPool<GuidedProjectile>::Hooks{.create = [this]() -> GuidedProjectile& { return CreateProjectile(); }});
 }
 
 GuidedProjectile& MonsterAttackHandler::CreateProjectile() {
@@ -65,7 +65,7 @@ GuidedProjectile& MonsterAttackHandler::CreateProjectile() {
     GuidedProjectile& shot = EffectManager::Instance()->GetMonsterGuidedProjectile(EffectId::MonsterShot(att),
                                                                                    EffectId::MonsterHit(att), Owner());
     shot.SetGuidedProjectile(monster->monsterType == Monster::MonsterType::Friend);
-    shot.SetProjectile(kShotSpeed, 1, false, att, 1, kShotBlastRate);
+    shot.SetGuidedProjectileInformation(kShotSpeed, 1, false, att, 1, kShotBlastRate);
     shot.SetManagedPool(*monsterNormalProjectilePool);
     return *projectiles_.emplace_back(&shot);
 }

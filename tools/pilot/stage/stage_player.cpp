@@ -1,7 +1,9 @@
 #include "pilot/stage/stage_player.h"
 
 #include "battle/bosses/boss_enemy.h"
+#include "battle/bosses/boss_match_ui.h"
 #include "battle/bosses/boss_mission_manager.h"
+#include "battle/bosses/boss_mission_panel.h"
 #include "battle/enemy_manager.h"
 #include "engine/render/camera.h"
 #include "foundation/services/utils.h"
@@ -57,7 +59,7 @@ void LookAtEnemies(SeenStage& seen) {
     if (!seen.bossInSight) return;
     const BossMissionManager& mission = *enemies.spawnBossEnemy.front()->bossMissionMgr;
     if (mission.bossMissionType == BossMissionType::Match && mission.bossMissionState == BossMissionState::Start) {
-        seen.demands = mission.matchMissionType;
+        seen.demands = mission.uiCanvas->matchUI->matchMissionType;
     }
 }
 

@@ -30,13 +30,21 @@ constexpr float kShotProbeStep = 0.25f;
 
 int PlaceOf(const BoardCell& cell) { return cell.rowID * PuzzleManager::totalCol + cell.colID; }
 
-// One sprite of a mark. It fades in, pulses and fades out, and then takes its object with it.
+// One sprite of a mark. It fades in, pulses and fades out, and then expires.
 class Mark : public Component {
 public:
     Mark(WorldSprite& sprite, float seconds) : sprite_(sprite), seconds_(seconds) {}
 
 protected:
     virtual void Place(float /*age*/) {}
+    virtual void Expire() { Owner().Destroy(); }
+
+    void Restart(float seconds) {
+        seconds_ = seconds;
+        age_ = 0;
+        Show();
+        Owner().SetActive(true);
+    }
 
     WorldSprite& sprite_;
 
@@ -45,7 +53,7 @@ private:
 
     void OnUpdate() override {
         age_ += Time::Delta();
-        if (age_ >= seconds_ + kFadeTime) return Owner().Destroy();
+        if (age_ >= seconds_ + kFadeTime) return Expire();
         Show();
     }
 
@@ -60,13 +68,22 @@ private:
     float age_ = 0;
 };
 
-// Lies on the cell's floor or on its block's top, whichever the player sees.
+// Lies on the cell's floor or on its block's top, whichever the player sees. Every shot marks a cell, so each
+// cell keeps its mark for the next.
 class CellMark : public Mark {
 public:
-    CellMark(WorldSprite& sprite, float seconds, const BoardCell& cell, Telegraph::Sign sign)
-        : Mark(sprite, seconds), cell_(cell), sign_(sign) {}
+    CellMark(WorldSprite& sprite, float seconds, const BoardCell& cell) : Mark(sprite, seconds), cell_(cell) {}
+
+    void Warn(float seconds, Telegraph::Sign sign) {
+        sign_ = sign;
+        sprite_.picture = "warn_target";
+        sprite_.size = Vec2{sign == Telegraph::Sign::Target ? kTargetSize : 1};
+        Restart(seconds);
+    }
 
 private:
+    void Expire() override { Owner().SetActive(false); }
+
     void Place(float age) override {
         if (sign_ == Telegraph::Sign::Danger) sprite_.picture = cell_.IsPlaced() ? "warn_block" : "warn_cell";
         sprite_.lie = cell_.IsPlaced() ? WorldSprite::Lie::Flat : WorldSprite::Lie::Ground;
@@ -75,7 +92,7 @@ private:
     }
 
     const BoardCell& cell_;
-    Telegraph::Sign sign_;
+    Telegraph::Sign sign_ = Telegraph::Sign::Danger;
 };
 
 // Runs along its lane, and starts again at the end.
@@ -103,8 +120,8 @@ Object& AddMark(Object& parent, const char* picture, Vec2 size, float seconds, c
 
 void Telegraph::MarkCell(const BoardCell& cell, float seconds, Sign sign) {
     Handle<Object>& mark = cellMarks_[PlaceOf(cell)];
-    if (mark) mark->Destroy();
-    mark = AddMark<CellMark>(Owner(), "warn_target", Vec2{sign == Sign::Target ? kTargetSize : 1}, seconds, cell, sign);
+    if (!mark) mark = AddMark<CellMark>(Owner(), "", Vec2{1}, seconds, cell);
+    mark->Get<CellMark>()->Warn(seconds, sign);
 }
 
 void Telegraph::MarkCellAt(Vec3 position, float seconds, Sign sign) {
@@ -143,7 +160,7 @@ void Telegraph::MarkImpact(const ProjectileAttack& shot) {
 
 bool Telegraph::IsMarked(const BoardCell& cell) const {
     const auto mark = cellMarks_.find(PlaceOf(cell));
-    return mark != cellMarks_.end() && mark->second;
+    return mark != cellMarks_.end() && mark->second->IsActiveSelf();
 }
 
 }  // namespace gridhold
