@@ -1,6 +1,7 @@
 #include "engine/ui/preloader.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -18,15 +19,17 @@ constexpr Vec2 kOutOfSight{-8 * kCanvasWidth, 0};
 }  // namespace
 
 void Preloader::Draw(SpriteBatch& batch, const Box2&, const Placement&, Color) {
+    for (const Element& element : std::exchange(soon_, {})) Load(batch, element);
     const auto deadline = std::chrono::steady_clock::now() + kFrameShare;
-    while (!waiting_.empty() && std::chrono::steady_clock::now() < deadline) {
-        const Element next = waiting_.front();
-        waiting_.pop_front();
-        if (next.object) Load(batch, next);
+    while (!later_.empty() && std::chrono::steady_clock::now() < deadline) {
+        const Element next = later_.front();
+        later_.pop_front();
+        Load(batch, next);
     }
 }
 
 void Preloader::Load(SpriteBatch& batch, const Element& element) {
+    if (!element.object) return;
     const Object& object = *element.object;
     Graphic* graphic = object.Get<Image>();
     if (!graphic) graphic = object.Get<Text>();
@@ -35,11 +38,14 @@ void Preloader::Load(SpriteBatch& batch, const Element& element) {
         graphic->Draw(batch, Box2::Around({}, RectOf(*graphic).Size()), nowhere, kWhite);
     }
 
-    std::ptrdiff_t soon = 0;
-    for (const auto& child : object.Children()) {
+    for (int shown = 0; const auto& child : object.Children()) {
         if (!child->IsActiveSelf()) continue;
-        const auto place = soon < kScreenful ? waiting_.begin() + soon++ : waiting_.end();
-        waiting_.insert(place, {child.get(), element.scale * child->LocalScale().x});
+        const Element part{child.get(), element.scale * child->LocalScale().x};
+        if (++shown <= kScreenful) {
+            Load(batch, part);
+        } else {
+            later_.push_back(part);
+        }
     }
 }
 

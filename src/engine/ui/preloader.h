@@ -1,8 +1,10 @@
-// Has the pictures and letters of hidden screens made ahead of time, a few milliseconds' worth in each frame that is
-// drawn, so that neither opening a screen nor scrolling it stalls. It shows nothing itself.
+// Has the pictures and letters of hidden screens made ahead of time, so that neither opening a screen nor scrolling it
+// stalls: what opening it would show in the next frame that is drawn, and the far ends of its long lists a few
+// milliseconds' worth a frame. It shows nothing itself.
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -12,8 +14,7 @@ class Preloader : public Graphic {
 public:
     Preloader() { SetCatchesTouches(false); }
 
-    // What would be seen of the element if it were shown. The far ends of long lists come after all else.
-    void Add(Object& element) { waiting_.push_back({element, 1}); }
+    void Add(Object& element) { soon_.push_back({element, 1}); }
 
     void Draw(SpriteBatch& batch, const Box2& box, const Placement& placement, Color tint) override;
 
@@ -25,7 +26,8 @@ private:
 
     void Load(SpriteBatch& batch, const Element& element);
 
-    std::deque<Element> waiting_;
+    std::vector<Element> soon_;
+    std::deque<Element> later_;
 };
 
 }  // namespace gridhold::ui
