@@ -9,6 +9,11 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wno-missing-fiel
 # g++ 12 reports an overlap that cannot happen in `"text" + std::string`.
 add_compile_options(-Wno-restrict)
 
+if(CMAKE_UNITY_BUILD)
+    # It takes the included sources for headers, in which private types would be a mistake.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 if(GRIDHOLD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
@@ -18,7 +23,8 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 

@@ -15,7 +15,7 @@ namespace {
 using namespace ItemId;
 using testing::StartsWith;
 
-constexpr double kHour = 3600;
+constexpr double kOneHour = 3600;
 
 UserPlayData& Play() { return DataManager::Instance()->myPlayData; }
 UserBlockData& Blocks() { return DataManager::Instance()->myBlockData; }
@@ -116,7 +116,7 @@ TEST_F(Growth, EachKindOfSummonHasItsOwnFreeDraw) {
     EXPECT_TRUE(game->CanTap("summon_free"));
     EXPECT_FALSE(game->Sees("FreeTime"));
     game->Tap("SummonKind1");
-    game->Sleep(12 * kHour);
+    game->Sleep(12 * kOneHour);
     game->Wait(0.2);
     EXPECT_TRUE(game->CanTap("summon_free"));
     ExpectEverythingStored();
@@ -129,7 +129,7 @@ TEST_F(Growth, AnEggHatchesWhileTheGameIsClosedAndItsShowCannotBeLeft) {
     EXPECT_FALSE(game->Sees("Egg5004"));
     EXPECT_FALSE(game->CanTap("Nest2/hatch_open"));
     game->Quit();
-    game->Sleep(Content().itemConfig.GetItemData(egg)->value * kHour);
+    game->Sleep(Content().itemConfig.GetItemData(egg)->value * kOneHour);
     game->Launch();
     game->UntilScene("Lobby");
     game->Wait(0.5);

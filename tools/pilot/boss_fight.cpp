@@ -18,7 +18,7 @@ namespace gridhold {
 namespace {
 
 constexpr int kStage = 4;
-constexpr int kEndlessHp = 900'000;
+constexpr int kEndlessPlayerHp = 900'000;
 constexpr double kPatience = 240;
 
 void CollectEffects(const Object& object, Signs& signs) {
@@ -45,8 +45,8 @@ std::vector<NormalEnemy*> Summons() {
 
 BossFight::BossFight(Driver& game, int monIndex, Difficulty difficulty) : game_(game) {
     if (!OpenQuietStage(game, kStage)) return;
-    PlayerManager::Instance()->SetUserHP(kEndlessHp);
-    BlockSpawnManager::Instance()->SetBlockSpawnerHp(kEndlessHp);
+    PlayerManager::Instance()->SetUserHP(kEndlessPlayerHp);
+    BlockSpawnManager::Instance()->SetBlockSpawnerHp(kEndlessPlayerHp);
     boss = EnemyManager::Instance()->SpawnNewBossEnemy(monIndex, kLevel, difficulty, false);
     boss->baseBossMissionPatternData.clear();
 }

@@ -23,7 +23,7 @@ constexpr int kMeasuringSize = 1000;
 constexpr float kLatinFattening = 0.018f;
 constexpr float kHangulFattening = 0.006f;
 constexpr char32_t kFirstHangul = 0x1100;
-constexpr float kOutlineDrop = 0.7f;
+constexpr float kGlyphOutlineDrop = 0.7f;
 
 std::string Environment(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -94,7 +94,7 @@ int HalfRoundedUp(float halfPixels) { return static_cast<int>(std::ceil(halfPixe
 
 // The outline is left out where the face hides it, or it would darken the face of fading text.
 Bitmap OutlineOf(const Bitmap& face, float width) {
-    Bitmap outline = face.Silhouette(width, static_cast<int>(std::lround(width * kOutlineDrop)), kWhite).Halved();
+    Bitmap outline = face.Silhouette(width, static_cast<int>(std::lround(width * kGlyphOutlineDrop)), kWhite).Halved();
     const Bitmap cover = face.Halved();
     for (std::size_t i = 0; i < outline.rgba.size(); ++i) {
         if (cover.rgba[i] == 255) outline.rgba[i] = 0;
@@ -126,7 +126,7 @@ Glyph Rasterise(const GlyphRequest& request) {
     glyph.left = -HalfRoundedUp(margin - static_cast<float>(left));
     glyph.top = HalfRoundedUp(static_cast<float>(top) + margin);
     const int width = HalfRoundedUp(static_cast<float>(right) + margin) - glyph.left;
-    const int height = glyph.top + HalfRoundedUp(margin + outline * kOutlineDrop - static_cast<float>(bottom));
+    const int height = glyph.top + HalfRoundedUp(margin + outline * kGlyphOutlineDrop - static_cast<float>(bottom));
 
     // The library's line starts at the pen, or at the glyph where that reaches further left or up.
     Bitmap face = Bitmap::Blank(2 * width, 2 * height);

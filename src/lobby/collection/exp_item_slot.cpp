@@ -10,7 +10,7 @@
 namespace gridhold {
 namespace {
 
-constexpr float kPressedScale = 0.9f;
+constexpr float kPressedPotionScale = 0.9f;
 constexpr float kPressSeconds = 0.3f;
 constexpr float kUnusableAlpha = 0.45f;
 
@@ -70,7 +70,7 @@ void ExpItemSlot::CancelUseExpItem() {
 
 void ExpItemSlot::OnPointerDown(const ui::PointerEvent&) {
     tween::Kill(Owner());
-    tween::Scale(Owner(), kPressedScale, kPressSeconds);
+    tween::Scale(Owner(), kPressedPotionScale, kPressSeconds);
 }
 
 void ExpItemSlot::OnPointerUp(const ui::PointerEvent&) {

@@ -10,7 +10,7 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 kEntrySize{204, 246};
-constexpr Color kSilhouette = Color::Hex(0x1b1440, 0.85f);
+constexpr Color kUnknownMonster = Color::Hex(0x1b1440, 0.85f);
 
 ui::Node ClassHeading(int classNum) {
     return ui::Row(kGap, Divider(),
@@ -27,7 +27,7 @@ ui::Node MonsterBookSlot::Layout(MonsterBookSlot& slot) {
         .Size(kEntrySize)
         .Ref(slot.slotFrame)
         .Add(Icon("rounded:r=26", 0).Stretch().Tint(kDeepPanel.Dark().WithAlpha(0.62f)).Name("Dimmed").Ref(slot.dimmed),
-             Icon("", 176).At(0, 20).Tint(kSilhouette).Ref(slot.monImage),
+             Icon("", 176).At(0, 20).Tint(kUnknownMonster).Ref(slot.monImage),
              ui::Label("", kSmallSize)
                  .Size(kEntrySize.x - 36, 50)
                  .NoWrap()

@@ -14,7 +14,7 @@ namespace {
 constexpr float kBallVelocity = 20;
 constexpr float kTurn = 24;
 constexpr float kClimbSeconds = 0.2f;
-constexpr float kRadius = 0.5f;
+constexpr float kBossShotRadius = 0.5f;
 constexpr float kLookScale = 1.7f;
 // A boss that hides has no collider to hit; its shots circle for this long at most.
 constexpr float kLongestFlight = 8;
@@ -29,7 +29,7 @@ void BossAttack::SetMatchBossAttack(int att, float shotDamage, BossEnemy& boss, 
 
     Object& root = Owner();
     root.layer = Layer::kShotAtBoss;
-    root.Add<SphereCollider>(kRadius);
+    root.Add<SphereCollider>(kBossShotRadius);
     root.SetRotation(Euler(-90, 0, 0));
     rigid = &root.Add<Body>();
     rigid->velocity = kUp * kBallVelocity;

@@ -19,7 +19,7 @@ Driver& OpenTab(Gallery& gallery, std::string_view tab, const PreparedAccount& a
     return game;
 }
 
-void Blocks(Gallery& gallery) {
+void BlockScreen(Gallery& gallery) {
     Driver& game = OpenTab(gallery, "tab_block");
     gallery.Shoot("blocks");
     game.Tap("Inventory/Sort");
@@ -69,7 +69,7 @@ void Training(Gallery& gallery) {
     gallery.Shoot("training_team");
 }
 
-void Tutorial(Gallery& gallery) {
+void DeckLesson(Gallery& gallery) {
     Driver& game = gallery.Launch(PreparedAccount{{.maxClearStage = 0}});
     Prefs::SetInt(GameManager::kTutoStepKey, 1);
     game.UntilScene(SceneName::kLobby);
@@ -80,10 +80,10 @@ void Tutorial(Gallery& gallery) {
 }  // namespace
 
 Tours CollectionTours() {
-    return {{"collection_blocks", Blocks},
+    return {{"collection_blocks", BlockScreen},
             {"collection_monsters", Monsters},
             {"collection_training", Training},
-            {"collection_tutorial", Tutorial}};
+            {"collection_tutorial", DeckLesson}};
 }
 
 }  // namespace gridhold

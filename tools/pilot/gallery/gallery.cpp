@@ -24,6 +24,12 @@ void Gallery::Shoot(std::string_view name) {
     driver_->CheckScreen();
 }
 
+void Gallery::TapAndShoot(std::string_view control, std::string_view name) {
+    driver_->Tap(control);
+    driver_->Wait(0.5);
+    Shoot(name);
+}
+
 void Gallery::EndGame() {
     if (!driver_) return;
     driver_->Quit();

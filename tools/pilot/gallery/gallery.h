@@ -23,6 +23,8 @@ public:
 
     // Checks the screen, and writes it to <name>.png.
     void Shoot(std::string_view name);
+    // The same, once what the control opens has settled.
+    void TapAndShoot(std::string_view control, std::string_view name);
 
     ReportLine Finish(const std::string& tour);
 

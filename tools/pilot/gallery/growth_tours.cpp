@@ -13,12 +13,6 @@ Driver& OpenTab(Gallery& gallery, const PreparedAccount& account, std::string_vi
     return game;
 }
 
-void TapAndShoot(Gallery& gallery, Driver& game, std::string_view control, std::string_view picture) {
-    game.Tap(control);
-    game.Wait(0.5);
-    gallery.Shoot(picture);
-}
-
 // A picture at each of these times into a show that has just begun.
 void Film(Gallery& gallery, Driver& game, std::string_view show, std::initializer_list<double> times) {
     const double start = Time::Now();
@@ -31,17 +25,17 @@ void Film(Gallery& gallery, Driver& game, std::string_view show, std::initialize
 
 void Summon(Gallery& gallery) {
     Driver& game = OpenTab(gallery, RichAccount(), "tab_block");
-    TapAndShoot(gallery, game, "tab_summon", "summon_normal");
-    TapAndShoot(gallery, game, "SummonPage/Odds", "summon_odds");
+    gallery.TapAndShoot("tab_summon", "summon_normal");
+    gallery.TapAndShoot("SummonPage/Odds", "summon_odds");
     game.Tap("Pop_BlockProbabilityInfo/Close");
     game.Tap("summon_free");
     game.Wait(5.5);
     game.Tap("AdClose");
     game.Wait(5);
     gallery.Shoot("summon_result_one");
-    TapAndShoot(gallery, game, "SummonResult/ok", "summon_cooldown");
+    gallery.TapAndShoot("SummonResult/ok", "summon_cooldown");
 
-    TapAndShoot(gallery, game, "SummonKind1", "summon_high");
+    gallery.TapAndShoot("SummonKind1", "summon_high");
     game.Tap("summon_five");
     Film(gallery, game, "summon_show", {0.5, 1.4, 2.1, 2.7, 3.3, 4.1});
     game.Wait(1.5);
@@ -51,10 +45,10 @@ void Summon(Gallery& gallery) {
 void Hatch(Gallery& gallery) {
     Driver& game = OpenTab(gallery, RichAccount(), "tab_monster");
     game.Tap("tab_hatch");
-    TapAndShoot(gallery, game, "Nest0/Bed", "hatch_picking");
+    gallery.TapAndShoot("Nest0/Bed", "hatch_picking");
     game.Tap("Egg5001");
-    TapAndShoot(gallery, game, "Egg5003", "hatch_egg");
-    TapAndShoot(gallery, game, "EggInfo/Odds", "hatch_odds");
+    gallery.TapAndShoot("Egg5003", "hatch_egg");
+    gallery.TapAndShoot("EggInfo/Odds", "hatch_odds");
     game.Tap("Pop_MonsterProbabilityInfo/Close");
     game.Tap("hatch_start");
     game.Tap("Nest1/Ad");
@@ -70,16 +64,16 @@ void Hatch(Gallery& gallery) {
     gallery.Shoot("hatch_result");
 }
 
-void Beginner(Gallery& gallery) {
+void EmptyHands(Gallery& gallery) {
     PreparedAccount account;
     account.play.maxClearStage = 1;
     Driver& game = OpenTab(gallery, account, "tab_monster");
-    TapAndShoot(gallery, game, "tab_hatch", "hatch_empty");
+    gallery.TapAndShoot("tab_hatch", "hatch_empty");
     game.Tap("tab_deck");
     game.Tap("12_0");
-    TapAndShoot(gallery, game, "level_up", "level_up_empty");
+    gallery.TapAndShoot("level_up", "level_up_empty");
     game.Tap("LevelUpPop/Close");
-    TapAndShoot(gallery, game, "grade_up", "grade_up_unready");
+    gallery.TapAndShoot("grade_up", "grade_up_unready");
 }
 
 void Improve(Gallery& gallery) {
@@ -91,29 +85,29 @@ void Improve(Gallery& gallery) {
     game.Tap(block);
     game.Tap("level_up");
     for (const char* control : {"Have2001", "Have2002", "Have2002", "Have2003"}) game.Tap(control);
-    TapAndShoot(gallery, game, "level_auto", "level_up");
+    gallery.TapAndShoot("level_auto", "level_up");
     game.Tap("AutoMax");
     game.Tap("level_confirm");
     gallery.Shoot("level_up_done");
     game.Tap("LevelUpPop/Close");
-    TapAndShoot(gallery, game, "grade_up", "grade_up_block");
+    gallery.TapAndShoot("grade_up", "grade_up_block");
     game.Tap("NeedResources");
-    TapAndShoot(gallery, game, "Pop_BlockDestroy/" + account.blocks.userBlock[10].blockID, "grade_up_materials");
+    gallery.TapAndShoot("Pop_BlockDestroy/" + account.blocks.userBlock[10].blockID, "grade_up_materials");
 
     Driver& again = OpenTab(gallery, account, "tab_monster");
     again.ScrollTo(monster);
     again.Tap(monster);
-    TapAndShoot(gallery, again, "grade_up", "grade_up_monster");
+    gallery.TapAndShoot("grade_up", "grade_up_monster");
     again.Tap("GradeUpPop/Close");
-    TapAndShoot(gallery, again, "evolve", "evolve");
-    TapAndShoot(gallery, again, "evolve_confirm", "evolve_done");
+    gallery.TapAndShoot("evolve", "evolve");
+    gallery.TapAndShoot("evolve_confirm", "evolve_done");
 }
 
 void Destroy(Gallery& gallery) {
     Driver& game = OpenTab(gallery, RichAccount(), "tab_monster");
     game.Tap("Destroy");
     game.Tap("Select");
-    TapAndShoot(gallery, game, "Option2", "destroy");
+    gallery.TapAndShoot("Option2", "destroy");
     game.Tap("destroy_confirm");
     game.Wait(1.5);
     gallery.Shoot("destroy_rewards");
@@ -124,7 +118,7 @@ void Destroy(Gallery& gallery) {
 Tours GrowthTours() {
     return {{"growth_summon", Summon},
             {"growth_hatch", Hatch},
-            {"growth_beginner", Beginner},
+            {"growth_beginner", EmptyHands},
             {"growth_improve", Improve},
             {"growth_destroy", Destroy}};
 }

@@ -58,7 +58,7 @@ void Notices(Gallery& gallery) {
     }
 }
 
-void Sheets(Gallery& gallery) {
+void StandIns(Gallery& gallery) {
     Driver& game = gallery.Launch(RichAccount());
     game.UntilScene(SceneName::kLobby);
     game.Wait(0.5);
@@ -81,7 +81,7 @@ void Sheets(Gallery& gallery) {
 }  // namespace
 
 Tours StartTours() {
-    return {{"start_title", Title}, {"start_intro", Intro}, {"start_notices", Notices}, {"start_sheets", Sheets}};
+    return {{"start_title", Title}, {"start_intro", Intro}, {"start_notices", Notices}, {"start_sheets", StandIns}};
 }
 
 }  // namespace gridhold

@@ -11,12 +11,12 @@
 namespace gridhold {
 namespace {
 
-constexpr float kHeight = 10;  // down to the board from any mouth, at any tilt
+constexpr float kBreathHeight = 10;  // down to the board from any mouth, at any tilt
 
 }  // namespace
 
 void BreathAttack::OnAttach() {
-    breathCollider = &Owner().Add<BoxCollider>(Vec3{kWidth, kHeight, kLength}, kForward * (kLength / 2));
+    breathCollider = &Owner().Add<BoxCollider>(Vec3{kWidth, kBreathHeight, kLength}, kForward * (kLength / 2));
     breathCollider->SetEnabled(false);
 }
 

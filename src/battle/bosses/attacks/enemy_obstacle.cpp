@@ -20,7 +20,7 @@ constexpr float kLean = 22;
 constexpr float kFuseTime = 1;  // the end of its rest, when it throbs and shows its reach
 constexpr int kThrobs = 6;
 constexpr float kThrobScale = 1.3f;
-constexpr float kBlastTime = 1;
+constexpr float kObstacleBlastTime = 1;
 
 }  // namespace
 
@@ -106,7 +106,7 @@ Routine EnemyObstacle::ExplodeCoro() {
     explodeEff->Play();
     PlaySound(HitSound(att));
     if (isExplode) explosionAttack->SetExplodeAttack(scaleValue);
-    co_await WaitForSeconds(kBlastTime);
+    co_await WaitForSeconds(kObstacleBlastTime);
     explosionAttack->StopExplodeAttack();
     FreeCell();
     BlockSpawnManager::Instance()->CheckOnBoardShapeStatus();

@@ -35,11 +35,11 @@ constexpr int minTornadoCount = 2;
 constexpr int maxTornadoCount = 4;
 constexpr float kTornadoTime = 2;
 constexpr float kThrowHeight = 20;
-constexpr float kThrowTime = 3;
+constexpr float kTossTime = 3;
 constexpr float kThrowTurns = -10;
 
 void WaterTornadolOutSequence(Block& block) {
-    TossBlock(block, kUp * kThrowHeight, 0, kRight, kThrowTurns, kThrowTime)
+    TossBlock(block, kUp * kThrowHeight, 0, kRight, kThrowTurns, kTossTime)
         .SetEase(Ease::InOutQuad)
         .OnComplete([&block] { DiscardBlock(block); });
 }

@@ -31,7 +31,7 @@ constexpr float kBreathSpacing = 1.7f;
 
 constexpr float kSwingPitch = 15;
 constexpr float kSwingYaw = 55;
-constexpr float kSwingTime = 1.5f;
+constexpr float kTailSwingTime = 1.5f;
 constexpr float kSwingHold = 1;
 constexpr std::array kSwingWarnings{-26.0f, -13.0f, 0.0f, 13.0f, 26.0f};
 
@@ -102,7 +102,7 @@ private:
             Object& breath = Breathe(*point, BreathRate());
             breath.SetRotation(Euler(kSwingPitch, kBoardYaw - kSwingYaw, 0));
             // Most of the swing has to fall within the half second in which a breath gathers its targets.
-            tween::Rotate(breath, Euler(kSwingPitch, kBoardYaw + kSwingYaw, 0), kSwingTime).SetEase(Ease::OutQuart);
+            tween::Rotate(breath, Euler(kSwingPitch, kBoardYaw + kSwingYaw, 0), kTailSwingTime).SetEase(Ease::OutQuart);
         }
         co_await WaitForSeconds(kSwingHold);
         EndSkill();

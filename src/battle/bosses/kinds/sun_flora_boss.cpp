@@ -26,7 +26,7 @@ constexpr int kLastSunflower = 69;
 constexpr float kDropHeight = 15;
 constexpr float kRainInterval = 0.3f;
 
-constexpr float kSideSpeed = 3.5f;
+constexpr float kStrollSpeed = 3.5f;
 constexpr float kWindSpeed = 10;
 constexpr float kWindLane = 11.6f;
 constexpr float kWindWidth = 0.9f;
@@ -103,7 +103,7 @@ class SunFloraBoss : public ProjectileBoss {
     Routine WindPatternCoro() {
         const int col = Random::Range(0, PuzzleManager::totalCol);
         const float x = Utils::GetMoveXPos(col);
-        const float walkTime = std::abs(x) / kSideSpeed;
+        const float walkTime = std::abs(x) / kStrollSpeed;
         const Vec3 start{x, 0, attackPos->Position().z};
         telegraph->MarkLane(start, -kForward, kWindLane, kWindWidth, walkTime + BasicPatternAnimTime);
         BossMoveHorizontal(x, walkTime);

@@ -10,7 +10,7 @@ using namespace space;
 constexpr float kStudioPitch = 10;
 constexpr float kStudioFov = 12;
 constexpr float kPortraitYaw = 194;
-constexpr int kSamples = 4;
+constexpr int kPortraitSamples = 4;
 
 // A small creature fills less of its frame than a large one, so that an evolution is seen to grow.
 float Fill(float extent) { return std::clamp(0.62f + 0.22f * extent, 0.82f, 0.95f); }
@@ -38,7 +38,7 @@ Bitmap PaintPortrait(Canvas3D& canvas, std::string_view name, glm::ivec2 size) {
     canvas.Begin(StudioView(Apply(Turn(kX, kStudioPitch), seen.Centre()), extent / Fill(extent), aspect));
     canvas.AddMesh(mesh, {&world, 1},
                    {.outlineWidth = model.outlineWidth, .outlineScale = kCloseOutlineShare * std::sqrt(extent)});
-    const gl::RenderTarget sampled(size, kSamples);
+    const gl::RenderTarget sampled(size, kPortraitSamples);
     const gl::RenderTarget resolved(size);
     sampled.Bind();
     gl::Clear(glm::vec4(0));

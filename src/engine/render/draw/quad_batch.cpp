@@ -5,7 +5,7 @@
 namespace gridhold::render {
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kQuadVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 place;
 layout(location = 2) in vec4 color;
@@ -32,7 +32,7 @@ glm::u8vec4 QuadBatch::Ink(glm::vec4 color, float additive) {
 }
 
 QuadBatch::QuadBatch()
-    : program_(kVertexShader, kFragmentShader),
+    : program_(kQuadVertexShader, kFragmentShader),
       geometry_(sizeof(Vertex), {{3, offsetof(Vertex, position)},
                                  {2, offsetof(Vertex, uv)},
                                  {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}) {}
