@@ -16,7 +16,7 @@ constexpr int kWarmUpFrames = 60 * 60;
 
 class Scene {
 public:
-    Scene() {
+    explicit Scene(int samples = 0) : driver(RichAccount(), {.samples = samples}) {
         for (int frame = 0; frame < kWarmUpFrames; ++frame) Advance();
     }
 
@@ -32,7 +32,7 @@ public:
         if (!driver.Faults().empty()) state.SkipWithError(driver.Faults().front().c_str());
     }
 
-    Driver driver{RichAccount()};
+    Driver driver;
 
 private:
     HeavyFight fight_{driver};
@@ -53,7 +53,7 @@ void HeavyFightFrame(benchmark::State& state) {
 BENCHMARK(HeavyFightFrame)->Iterations(3600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void HeavyFightDraw(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     if (!scene.driver.Draw()) return scene.ReportFaults(state);
     FrameFigures figures;
     for ([[maybe_unused]] auto iteration : state) {
@@ -65,7 +65,13 @@ void HeavyFightDraw(benchmark::State& state) {
     state.counters["triangles"] = figures.triangles;
     scene.ReportFaults(state);
 }
-BENCHMARK(HeavyFightDraw)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyFightDraw)
+    ->ArgName("samples")
+    ->Arg(0)
+    ->Arg(4)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridhold
