@@ -193,13 +193,11 @@ BossEnemy* EnemyManager::SpawnNewBossEnemy(int monIndex, int level, BossSpawnDat
 }
 
 Routine EnemyManager::BossWarningCoro() {
-    if (Stage().GameState() != PuzzleState::Unable) Stage().SetGameState(PuzzleState::Ready);
+    if (Stage().PlayState() != PuzzleState::Unable) Stage().SetGameState(PuzzleState::Ready);
     bossWarningPanel->SetActive(true);
     co_await WaitForSeconds(kBossWarningSeconds);
-    // The wait may run out in the very frame in which the stage is paused.
-    while (Stage().GameState() == PuzzleState::Pause) co_await NextFrame();
     bossWarningPanel->SetActive(false);
-    if (Stage().GameState() == PuzzleState::Ready) Stage().SetGameState(PuzzleState::Start);
+    if (Stage().PlayState() == PuzzleState::Ready) Stage().SetGameState(PuzzleState::Start);
 }
 
 void EnemyManager::SpawnNextMiddleBoss() {

@@ -40,10 +40,7 @@ void PlanRandomEnemies(const StageData& stage, InGameEnemySpawnData& plan) {
     plan.rndSpawnMaxClass = classes - 1;
     plan.rndSpawnRate = SplitFloats(stage.rndSpawnMonRate);
     plan.rndSpawnRate.resize(classes);
-    plan.rndSpawnAtt = SplitInts(stage.rndSpawnMonAtt);
-    if (plan.rndSpawnAtt.front() == Attribute::kAny) {
-        plan.rndSpawnAtt = {Attribute::Fire, Attribute::Water, Attribute::Wind, Attribute::Electric, Attribute::Ground};
-    }
+    plan.rndSpawnAtt = SplitAttributes(stage.rndSpawnMonAtt);
 }
 
 }  // namespace
@@ -63,6 +60,13 @@ InGameEnemySpawnData SpawnPlanOf(const StageData& stage) {
         plan.enemySpawnData = ConvertNormalSpawnData(stage);
     }
     return plan;
+}
+
+std::vector<int> SplitAttributes(std::string_view list) {
+    using namespace Attribute;
+    std::vector<int> named = SplitInts(list);
+    if (named.empty() || named.front() == kAny || named.front() < 0) return {Fire, Water, Wind, Electric, Ground};
+    return named;
 }
 
 int ClassOfRoll(const std::vector<float>& rates, int roll) {

@@ -1,6 +1,7 @@
 // Who comes in a stage, and when. The waves use the plan up as they go.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace gridhold {
@@ -41,6 +42,9 @@ struct InGameEnemySpawnData {
 };
 
 InGameEnemySpawnData SpawnPlanOf(const StageData& stage);
+
+// A stage row's list of attributes; all five where it leaves the choice open.
+std::vector<int> SplitAttributes(std::string_view list);
 
 // The class that a roll from 1 to 1000 selects. The last class takes whatever the others leave.
 int ClassOfRoll(const std::vector<float>& rates, int roll);

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/data/constants.h"
+#include "foundation/services/utils.h"
 
 namespace gridhold {
 
@@ -26,18 +27,14 @@ DefenceAttackStatus::DefenceAttackStatus(int unitLevel, float atk, float defence
       atkSpeed(attacksASecond),
       moveSpeed(walkingSpeed) {}
 
-float DefenceAttackStatus::GetDefAverage() const {
-    constexpr double kFourDecimals = 10000;
-    const float stopped = def / (def + CONSTANTS::blockDefConst);
-    return 1 - static_cast<float>(RoundHalfEven(static_cast<double>(stopped) * kFourDecimals) / kFourDecimals);
-}
+float DefenceAttackStatus::GetDefAverage() const { return 1 - Utils::DefenceRate(def); }
 
-float DefenceAttackStatus::RollCriticalBonus() const {
+float DefenceAttackStatus::CheckCritical() const {
     const bool isCritical = Random::Range(0.0f, float{kPerMille}) <= critical * kPerMilleInAPercent;
     return isCritical ? atkDamage * CONSTANTS::criticalDamage : 0;
 }
 
-bool DefenceAttackStatus::RollDodge() const {
+bool DefenceAttackStatus::CheckAvoidance() const {
     return avoidance * kPerMilleInAPercent >= static_cast<float>(Random::Range(0, kPerMille));
 }
 

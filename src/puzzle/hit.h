@@ -46,9 +46,9 @@ struct DefenceAttackStatus {
     // From `def`, which a boss may raise.
     float GetDefAverage() const;
     // What a critical hit adds to the damage, or 0 when the roll fails.
-    float RollCriticalBonus() const;
+    float CheckCritical() const;
     // With no avoidance at all, one hit in a thousand is still dodged.
-    bool RollDodge() const;
+    bool CheckAvoidance() const;
     // The time between two attacks, rounded down to tenths of a second.
     float AttackDelay() const;
 

@@ -146,6 +146,19 @@ TEST_F(FightTest, AMiddleBossHoldsTheWavesUpAndTheFinalBossComesAfterAWarning) {
     EXPECT_EQ(DataManager::Instance()->myPlayData.levelExp, 20 * 10 + 30 + 20);
 }
 
+TEST_F(FightTest, TheResultWaitsForWhoOutlivesTheFinalBossAndShowsOnlyWhatWasGranted) {
+    Open();
+    NormalEnemy& straggler = PutEnemy(kSlime, 1, 0, 10);
+    Kill(*Enemies().SpawnNewBossEnemy(kIdleSpider, 1, Difficulty::Easy, true));
+    game->Wait(4);
+    EXPECT_EQ(Stage().GameState(), PuzzleState::Clear);
+    EXPECT_FALSE(game->Sees("ResultPanel"));
+
+    Kill(straggler);
+    game->Until("ResultPanel/Lobby");
+    EXPECT_TRUE(game->Reads(fmt::format("+{} EXP", DataManager::Instance()->myPlayData.levelExp)));
+}
+
 TEST_F(FightTest, AnEnemyStopsToStrikeWalksOnAndComesOutOfThePoolAsNew) {
     Open();
     NormalEnemy* firstLife = nullptr;
@@ -322,10 +335,17 @@ TEST_F(FightTest, OnceThePoolsAreWarmAShotCreatesNothing) {
     PutBlock(3, 0, Attribute::Fire).atkStatus.atkDamage = 1;
     Player().friendList[0]->friendAttackHandler->atkStatus.atkDamage = 1;
     for (const float x : {-3.5f, -1.5f}) PutEnemy(kRangedPenguin, 100, x, 4).enemyAtkHandler->atkStatus.atkDamage = 1;
-    game->Wait(20);
+    const auto fight = [this](int linesAtOnce) {
+        for (int round = 0; round < 5; ++round) {
+            for (int line = 1; line <= linesAtOnce; ++line) CompleteLine(LineDirection::Row, kBoardSide - line);
+            game->Wait(4);
+        }
+    };
+    // Busier than what follows, so that no chance overlap of effects needs one more than the pools hold.
+    fight(2);
     const std::size_t made = World::Get().ObjectsEverMade();
     const float allyHp = Player().friendList[0]->friendAttackHandler->MonsterHp();
-    game->Wait(20);
+    fight(1);
     EXPECT_LT(Player().friendList[0]->friendAttackHandler->MonsterHp(), allyHp);
     EXPECT_EQ(World::Get().ObjectsEverMade(), made);
 }

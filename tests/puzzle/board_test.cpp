@@ -98,6 +98,20 @@ TEST_F(Dragging, BlocksLandOneByOneAndTheirCellsAreTakenFromTheDrop) {
     EXPECT_EQ(Cell(7, 3).placeBlock->blkState, Block::BlockState::Place);
 }
 
+TEST_F(Dragging, AShapeCanBePutDownAtOnceWithoutALineCheck) {
+    Begin();
+    PutWhere([](int row, int col) { return row == 4 && col > 3; });
+    Offer(0, kBar);
+    ASSERT_TRUE(Carry(0, 4, 0));
+    Board().PlaceBlock();
+    EXPECT_EQ(BlockCount(), 8);
+    game->Release();
+    game->Wait(1);
+    EXPECT_EQ(Stage().matchCount, 0);
+    EXPECT_EQ(Slot(0).spawnerState, SpawnerState::Empty);
+    EXPECT_EQ(Cell(4, 3).placeBlock->Owner().Position(), Vec3(-0.5f, Block::kStandingHeight, -3.5f));
+}
+
 TEST_F(Dragging, ACellIsFreeAgainOnceTheMonsterHasLeftWhateverWasWrittenToIt) {
     Begin();
     NormalEnemy& enemy = Dummy(2, Utils::GetMoveZPos(1));

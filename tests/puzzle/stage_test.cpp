@@ -1,11 +1,13 @@
 #include "battle/player_manager.h"
 #include "engine/core/prefs.h"
+#include "engine/scene/scenes.h"
 #include "foundation/flow/scene_names.h"
 #include "foundation/services/sound_manager.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/store/game_manager.h"
 #include "pilot/stage/stage_run.h"
 #include "puzzle/board_fixture.h"
+#include "puzzle/puzzle_scene.h"
 
 namespace gridhold {
 namespace {
@@ -50,6 +52,23 @@ protected:
     UserPlayData Stored() {
         game->Quit();
         return ReadStoredAccount(game->DataFolder())->play;
+    }
+};
+
+class Modes : public BoardFixture {
+protected:
+    void Open(int stage, PuzzleManager::PuzzleMode mode) {
+        Launch(StarterAccount(stage)).UntilScene(SceneName::kLobby);
+        GameManager::Instance()->currentStage = stage;
+        SceneDefinition scene = PuzzleScene();
+        scene.name = "OtherMode";
+        scene.build = [mode](Object& root) {
+            PuzzleScene().build(root);
+            root.GetInChildren<PuzzleManager>()->gameMode = mode;
+        };
+        Scenes::Add(scene);
+        Scenes::Load(scene.name);
+        game->Frame();
     }
 };
 
@@ -204,6 +223,37 @@ TEST_F(StageEnd, ADefeatIsFinalAndRetryingNeedsEnergyAndLeavesTheMusicMuted) {
     EXPECT_EQ(Mine().energy, 9);
     EXPECT_EQ(Mine().levelExp, 0);
     EXPECT_EQ(Mine().maxClearStage, 0);
+}
+
+// ---- The other modes
+
+TEST_F(Modes, ATestStageGoesStraightToItsBossAndGrantsNothing) {
+    constexpr int kBossStage = 3;
+    Open(kBossStage, PuzzleManager::PuzzleMode::Test);
+    Stage().isTestBoss = true;
+    game->Wait(1.8);
+    EXPECT_FALSE(game->Sees("StartPanel/Start"));
+    game->Wait(0.7);
+    game->Tap("StartPanel/Start");
+    game->Wait(3);
+    const EnemyManager& enemies = *EnemyManager::Instance();
+    EXPECT_EQ(enemies.curStageInsCount, 0);
+    ASSERT_EQ(enemies.livingEnemyList.size(), 1U);
+
+    Kill(*enemies.livingEnemyList[0]);
+    EXPECT_TRUE(game->Until("ResultPanel/Lobby"));
+    EXPECT_EQ(DataManager::Instance()->myPlayData.levelExp, 0);
+    EXPECT_EQ(Prefs::GetInt(PuzzleManager::kPlayCountKey), 0);
+}
+
+TEST_F(Modes, ADungeonStartsNothingAndCanBeLeft) {
+    Open(1, PuzzleManager::PuzzleMode::Dungeon);
+    game->Wait(3);
+    EXPECT_THAT(Board().boardGrid, testing::IsEmpty());
+    game->Tap("Pause");
+    game->Wait(0.3);
+    game->Tap("PausePanel/Lobby");
+    EXPECT_TRUE(game->UntilScene(SceneName::kLobby));
 }
 
 // ---- Whole games

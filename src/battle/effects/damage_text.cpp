@@ -6,14 +6,13 @@
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 #include "foundation/services/utils.h"
-#include "foundation/widgets/theme.h"
 
 namespace gridhold {
 namespace {
 
 constexpr float originFontSize = 40;
 constexpr Color criColor{1, 0, 0, 1};
-constexpr float kCriticalHeight = 50;
+const Vec2 criPos{0, 50};
 constexpr float kCriticalTilt = 7;
 constexpr float kRise = 50;
 constexpr float kSeconds = 0.5f;
@@ -39,11 +38,10 @@ DamageText& AddDamageText(Object& parent) {
 void DamageText::Show(float damage, bool critical, Vec2 shift) {
     damageTMP->text = Utils::ChangeNumber(damage);
     damageTMP->size = critical ? 2 * originFontSize : originFontSize;
-    damageTMP->paint.color = critical ? theme::kCreamText : kWhite;
-    damageTMP->paint.bottomColor = critical ? criColor : kWhite;
+    damageTMP->paint.color = critical ? criColor : kWhite;
     damageTMP->icon = critical ? "icon_critical" : "";
     damageTMP->degrees = critical ? kCriticalTilt : 0;
-    start_ = shift + Vec2(0, critical ? kCriticalHeight : 0);
+    start_ = critical ? shift + criPos : shift;
     scale_ = CrowdMember<DamageText>::Scale(kNumbersAtFullSize, kLeastScale);
     age_ = 0;
     Place();

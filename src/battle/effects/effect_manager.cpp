@@ -48,7 +48,7 @@ void EffectPool::PlayEffect() {
 }
 
 void EffectPool::ReturnEffect() {
-    if (isActive) EffectManager::Instance()->ReturnEffect(*this);
+    if (isActive) EffectManager::Instance()->ReturnDefenceEffect(*this);
 }
 
 // ---- Pooled effects
@@ -82,13 +82,17 @@ EffectPool& EffectManager::GetMonsterEffect(int type) {
 }
 
 void EffectManager::ReturnEffect(EffectPool& effect) {
-    Object& object = effect.Owner();
     effect.isActive = false;
-    object.Recycle();
-    object.SetActive(false);
+    effect.Owner().Recycle();
+    effect.Owner().SetActive(false);
+    effectObjectPool[effect.effectID].push_back(&effect);
+}
+
+void EffectManager::ReturnDefenceEffect(EffectPool& effect) {
+    ReturnEffect(effect);
+    Object& object = effect.Owner();
     object.SetParent(*effectParent, Object::Keep::Local);
     object.SetLocalPosition(Vec3{0}).SetLocalRotation(kNoRotation).SetLocalScale(1);
-    effectObjectPool[effect.effectID].push_back(&effect);
 }
 
 Routine EffectManager::PlayCoro(EffectPool* effect, Vec3 position, float seconds) {
@@ -127,7 +131,9 @@ MonsterProjectile& EffectManager::MakeMonsterProjectileByID(int id, int att, Obj
     return MakeShot<MonsterProjectile>(BuildMonsterProjectile, flight, burst, parent);
 }
 
-Object& EffectManager::GetEnemyObstacleByID(int id, Object& parent) { return MakeVisual(MonsterEffectName(id), parent); }
+Object& EffectManager::GetEnemyObstacleByID(int id, Object& parent) {
+    return MakeVisual(MonsterEffectName(id), parent);
+}
 
 Object& EffectManager::InstantiateMonsterEffect(int id) { return MakeVisual(MonsterEffectName(id), Owner()); }
 

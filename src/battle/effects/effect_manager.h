@@ -43,8 +43,9 @@ public:
     EffectPool& GetEffect(EffectType effectType);
     EffectPool& GetDefenceEffect(int type);
     EffectPool& GetMonsterEffect(int type);
-    // Takes back an effect of any family, from wherever it has been attached.
+    // Both take back an effect of any family; the second, from wherever it has been attached.
     void ReturnEffect(EffectPool& effect);
+    void ReturnDefenceEffect(EffectPool& effect);
 
     GuidedProjectile& GetMonsterGuidedProjectile(int projectileID, int hitID, Object& parent);
     MonsterProjectile& MakeMonsterProjectileByID(int id, int att, Object& parent);

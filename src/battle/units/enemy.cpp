@@ -61,9 +61,11 @@ void Enemy::Die() {
 
 void Enemy::PayRewards() const {
     PuzzleManager& stage = *PuzzleManager::Instance();
-    stage.earnExp += (stage.isClearStage ? kReplayExp : kFirstPlayExp) * level * (mon->monStatData.classNum + 1);
+    const int exp = (stage.isClearStage ? kReplayExp : kFirstPlayExp) * level * (mon->monStatData.classNum + 1);
+    // Enemies can outlive the final boss, and the result panel must not show more than its clear has granted.
+    if (!stage.HasEnded()) stage.earnExp += exp;
     const int gold = Random::Range(level, kMostGoldPerLevel * level + 1);
-    if (GameManager::Instance()) GameManager::UpdateCurrency(ItemId::kGold, gold);
+    if (GameManager::Instance()) stage.EarnGold(gold);
     EffectManager::Instance()->MoveGoldEffect(Owner().Position());
 }
 

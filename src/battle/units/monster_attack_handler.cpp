@@ -132,13 +132,11 @@ void MonsterAttackHandler::AttackTarget() {
     }
 }
 
-float MonsterAttackHandler::CalculateAttackDamage() const {
-    return atkStatus.atkDamage + atkStatus.RollCriticalBonus();
-}
+float MonsterAttackHandler::CalculateAttackDamage() const { return atkStatus.atkDamage + atkStatus.CheckCritical(); }
 
 // ---- Being struck
 
-bool MonsterAttackHandler::CheckAvoidance() const { return atkStatus.RollDodge(); }
+bool MonsterAttackHandler::CheckAvoidance() const { return atkStatus.CheckAvoidance(); }
 
 void MonsterAttackHandler::OnMonsterDamaged(float damage, int attackerAtt, bool isCritical) {
     const float affinity = PuzzleManager::CheckSynastry(attackerAtt, monster->monStatData.attNum);

@@ -125,7 +125,7 @@ void Block::ResetBlock() {
 
 void Block::OnDamaged(float damage, int attackerAtt, bool /*isCri*/) {
     if (!CanAttackTarget() || blkState == BlockState::Match) return;
-    if (atkStatus.RollDodge()) return Log::Debug("블록 회피 성공");
+    if (atkStatus.CheckAvoidance()) return Log::Debug("블록 회피 성공");
 
     const float loss = atkStatus.defAverage * damage * PuzzleManager::CheckSynastry(attackerAtt, defaultStatus.attNum);
     atkStatus.hp -= loss > 0 ? loss : 1;

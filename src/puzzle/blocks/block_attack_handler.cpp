@@ -78,15 +78,19 @@ void BlockAttackHandler::StopAttack() {
 Routine BlockAttackHandler::AttackCoro() {
     if (block.blkState == BlockState::Place) block.blkState = BlockState::Attack;
     co_await WaitForSeconds(kAimSeconds);
-    for (SearchTarget(); !atkTargetList.empty(); SearchTarget()) {
+    for (SearchTarget(); !atkTargetList.empty(); CheckAttackTarget()) {
         Attack();
         co_await WaitForSeconds(block.atkStatus.AttackDelay());
     }
     StopAttack();
 }
 
-void BlockAttackHandler::SearchTarget() {
+void BlockAttackHandler::CheckAttackTarget() {
     std::erase_if(atkTargetList, IsGone);
+    SearchTarget();
+}
+
+void BlockAttackHandler::SearchTarget() {
     std::erase_if(targetList, IsGone);
     while (!targetList.empty() && std::ssize(atkTargetList) < block.defaultStatus.atkTargetCnt) {
         atkTargetList.push_back(targetList.front());
@@ -95,7 +99,7 @@ void BlockAttackHandler::SearchTarget() {
 }
 
 void BlockAttackHandler::Attack() {
-    const float criticalBonus = block.atkStatus.RollCriticalBonus();
+    const float criticalBonus = block.atkStatus.CheckCritical();
     const float damage = block.atkStatus.atkDamage * MatchBonus(PuzzleManager::Instance()->matchCount) + criticalBonus;
     const Vec3 from = block.Owner().Position();
     for (const Handle<NormalEnemy>& enemy : atkTargetList) {

@@ -31,6 +31,7 @@ private:
     void OnContactEnter(Collider& other) override;
     Routine AttackCoro();
     void SearchTarget();
+    void CheckAttackTarget();
     void Attack();
 
     Block& block;

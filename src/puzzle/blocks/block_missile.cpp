@@ -13,11 +13,9 @@
 namespace gridhold {
 
 namespace {
-constexpr float kBallVelocity = 16;
 constexpr float kClimbSeconds = 0.1f;
 // The turn tightens with time: a wide arc at first, and never an orbit round the target.
 constexpr float kTurnGainASecond = 110;
-constexpr float kTurn = 60;
 constexpr float kRadius = 0.25f;
 constexpr float kExplosionSeconds = 1;
 constexpr int kMissilesAtFullSize = 14;
@@ -43,12 +41,14 @@ void BlockMissile::SetMissleInfo(float hitDamage, int attNum, bool isCri, Handle
     att = attNum;
     isCritical = isCri;
     target = enemy;
+    MoveMissile();
+}
+
+void BlockMissile::MoveMissile() {
     time = 0;
     isMove = true;
-
     col->SetEnabled(true);
-    Owner().SetRotation(Euler(-90, 0, 0));
-    rigid->velocity = kUp * (kBallVelocity / 2);
+    LaunchUpward(*rigid, ballVelocity / 2);
     inFlight_->SetEnabled(true);
     effect_->Owner().SetLocalScale(CrowdMember<BlockMissile>::Scale(kMissilesAtFullSize, kLeastScale));
     effect_->effect = AttributeEffect("missile", att);
@@ -68,7 +68,7 @@ void BlockMissile::OnStep() {
     if (!target || !target->Owner().IsActive()) return DestroyMissile();
     time += Time::kStep;
     if (time <= kClimbSeconds) return;
-    SteerToward(*rigid, target->DamagedTrf().Position(), kBallVelocity, std::min(kTurn, time * kTurnGainASecond));
+    SteerToward(*rigid, target->DamagedTrf().Position(), ballVelocity, std::min(turn, time * kTurnGainASecond));
 }
 
 void BlockMissile::OnContactEnter(Collider& other) {

@@ -20,13 +20,17 @@ public:
     bool IsMove() const { return isMove; }
 
 private:
+    static constexpr float ballVelocity = 16;
+    static constexpr float turn = 60;  // degrees a physics step, at most
+
+    void MoveMissile();
     void OnStep() override;
     void OnContactEnter(Collider& other) override;
     Routine ExplodeCoro();
 
     Collider* col = nullptr;
     Body* rigid = nullptr;
-    ParticleEffect* effect_ = nullptr;
+    ParticleEffect* effect_ = nullptr;  // the flight, and then the burst
     Component* inFlight_ = nullptr;
     ObjectPool<BlockMissile>* pool_ = nullptr;
     Handle<NormalEnemy> target;

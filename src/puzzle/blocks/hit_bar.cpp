@@ -16,7 +16,7 @@ HitBar& HitBar::Create(Object& parent, Vec3 localPosition, Vec2 size) {
     hitBar.bar_ = &object.Add<WorldBar>();
     hitBar.bar_->size = size;
     hitBar.bar_->color = kFill;
-    hitBar.Refresh();
+    hitBar.Reset();
     return hitBar;
 }
 
@@ -27,24 +27,20 @@ void HitBar::ShowHit(float share) {
 
 void HitBar::SetPinned(bool pinned) {
     isPinned_ = pinned;
-    Refresh();
+    if (pinned) bar_->SetEnabled(true);
 }
 
 void HitBar::Reset() {
     StopRoutine(kWatcher);
     bar_->SetValue(1);
-    isAttacked = false;
-    SetPinned(false);
+    bar_->SetEnabled(false);
+    isPinned_ = false;
 }
 
 Routine HitBar::CheckDamaged() {
-    isAttacked = true;
-    Refresh();
+    bar_->SetEnabled(true);
     co_await WaitForSeconds(kShownSeconds);
-    isAttacked = false;
-    Refresh();
+    bar_->SetEnabled(isPinned_);
 }
-
-void HitBar::Refresh() { bar_->SetEnabled(IsShown()); }
 
 }  // namespace gridhold

@@ -14,18 +14,15 @@ public:
 
     // `share` is what is left, from 0 to 1.
     void ShowHit(float share);
-    // A pinned bar stays in sight.
+    // A pinned bar is in sight. Set free, it stays until the time of a hit has run out.
     void SetPinned(bool pinned);
     // Full, and out of sight.
     void Reset();
-    bool IsShown() const { return isAttacked || isPinned_; }
 
 private:
     Routine CheckDamaged();
-    void Refresh();
 
     WorldBar* bar_ = nullptr;
-    bool isAttacked = false;
     bool isPinned_ = false;
 };
 

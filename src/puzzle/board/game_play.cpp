@@ -23,8 +23,8 @@ namespace {
 using PuzzleState = PuzzleManager::PuzzleState;
 
 constexpr float kPointerDepth = 20;
-// Just clear of the placed blocks: any higher, and the camera sees the shape over the row behind its cells.
-const Vec3 kLift{0, 1.35f, 2};
+// From its slot: above the board, and clear of the finger.
+const Vec3 kLift{0, 2, 2};
 constexpr float kLiftedScale = 0.8f;
 constexpr float kPressedScale = 1.12f;
 constexpr float kPlaceSeconds = 0.1f;
@@ -90,10 +90,15 @@ bool GamePlay::CanPlaceBlock(const BoardCell& anchor) {
     StopHighlightingBoard();
     if (!CheckShapeCanPlace(anchor, *currentBlockInfo)) return false;
     for (const ShapeBlock& part : currentBlockInfo->ShapeBlocks) {
-        highlightingCells.emplace_back(TargetCell(anchor, *currentBlockInfo, part))->SetHighlighting();
+        highlightingCells.push_back(TargetCell(anchor, *currentBlockInfo, part));
     }
-    linePreview->Show(highlightingCells);
+    SetHighLightBoard();
     return true;
+}
+
+void GamePlay::SetHighLightBoard() const {
+    for (BoardCell* cell : highlightingCells) cell->SetHighlighting();
+    linePreview->Show(highlightingCells);
 }
 
 // A monster or an obstacle may have come, or a lock may have taken a cell, since the finger last moved.

@@ -27,8 +27,8 @@ public:
     GamePlay();
 
     std::vector<BoardCell*> boardGrid;  // row by row
-    std::vector<BoardCell*>
-        highlightingCells;               // under the dragged shape, in its blocks' order; empty if it does not fit
+    // Under the dragged shape, in its blocks' order; empty if it does not fit.
+    std::vector<BoardCell*> highlightingCells;
     Handle<ShapeInfo> currentBlockInfo;  // the lifted shape
     ShapeBlockSpawner* currentSpawner = nullptr;
 
@@ -50,6 +50,7 @@ public:
     // Highlights the cells that the lifted shape would cover from `anchor`, if all of them are free.
     bool CanPlaceBlock(const BoardCell& anchor);
     bool CheckShapeCanPlace(const BoardCell& placingCell, const ShapeInfo& shape) const;
+    void SetHighLightBoard() const;
     void StopHighlightingBoard();
     void RemoveHighlightingCell(const BoardCell& cell);
     // Shows the line as locked for a time, and takes it out from under a dragged shape.
@@ -98,7 +99,10 @@ private:
 
     std::optional<FullLine> FindFullLine(LineDirection direction, int index) const;
     Routine BreakAllCompletedLines(std::vector<FullLine> rows, std::vector<FullLine> columns);
-    void BreakLine(const FullLine& line, std::bitset<kBoardSide> sparedColumns = {});
+    // Leaves the blocks on `commonCell` to the columns that cross it there.
+    void BreakHorizontalLine(const FullLine& row, const BoardLine& commonCell = {}) { BreakLine(row, commonCell); }
+    void BreakVerticalLine(const FullLine& column) { BreakLine(column, {}); }
+    void BreakLine(const FullLine& line, const BoardLine& spared);
     void FireMatchAttack(int att, float damage);
     void BossMatchAttack(Vec3 position, float damage, LineDirection dirType, int att) const;
 

@@ -76,30 +76,34 @@ void GamePlay::CheckBoardStatus(const std::vector<BoardCell*>& cells) {
 }
 
 Routine GamePlay::BreakAllCompletedLines(std::vector<FullLine> rows, std::vector<FullLine> columns) {
-    std::bitset<kBoardSide> crossings;
-    for (const FullLine& column : columns) crossings.set(column.index);
-    breakingColumns_ |= crossings;
+    BoardLine commonCell;
+    for (const FullLine& column : columns) {
+        breakingColumns_.set(column.index);
+        for (const FullLine& row : rows) commonCell.push_back(CellAt(row.index, column.index));
+    }
 
-    for (const FullLine& row : rows) BreakLine(row, crossings);
+    for (const FullLine& row : rows) BreakHorizontalLine(row, commonCell);
     if (!rows.empty()) {
         ++settling_;
         co_await WaitForSeconds(kColumnDelay);
         --settling_;
     }
-    for (const FullLine& column : columns) BreakLine(column);
-    breakingColumns_ &= ~crossings;
+    for (const FullLine& column : columns) {
+        BreakVerticalLine(column);
+        breakingColumns_.reset(column.index);
+    }
     BlockSpawnManager::Instance()->ReFillShapeBlockList();
 }
 
 void GamePlay::CheckBreakHorizontalLine(int rowID) {
-    if (const auto line = FindFullLine(LineDirection::Row, rowID)) BreakLine(*line);
+    if (const auto line = FindFullLine(LineDirection::Row, rowID)) BreakHorizontalLine(*line);
 }
 
 void GamePlay::CheckBreakVerticalLine(int columnID) {
-    if (const auto line = FindFullLine(LineDirection::Column, columnID)) BreakLine(*line);
+    if (const auto line = FindFullLine(LineDirection::Column, columnID)) BreakVerticalLine(*line);
 }
 
-void GamePlay::BreakLine(const FullLine& line, std::bitset<kBoardSide> sparedColumns) {
+void GamePlay::BreakLine(const FullLine& line, const BoardLine& spared) {
     std::vector<Block*> blocks;
     std::vector<LineShare> shares;
     for (const Handle<Block>& block : line.blocks) {
@@ -110,19 +114,19 @@ void GamePlay::BreakLine(const FullLine& line, std::bitset<kBoardSide> sparedCol
     if (blocks.empty()) return;
 
     PuzzleManager& stage = *PuzzleManager::Instance();
-    const float damage = GetMatchAttackDamage(shares, stage.matchCount);
+    const float damage = GetMatchAttackDamage(shares, stage.MatchCount());
     const int att = GetMatchAtt(shares);
     if (!EnemyManager::Instance()->spawnBossEnemy.empty()) {
         const Vec3 from = Random::Play().Pick(blocks)->Cell()->Position();
         BossMatchAttack(from, damage * kBossDamageFactor, line.direction, att);
     }
     for (Block* block : blocks) {
-        if (sparedColumns[block->colID]) continue;
+        if (std::ranges::find(spared, block->Cell()) != spared.end()) continue;
         BoardEffects::Play(BoardEffects::kShatter, block->defaultStatus.attNum, block->Owner().Position());
         block->ReturnBlock();
     }
     FireMatchAttack(att, damage);
-    stage.CountBrokenLine();
+    stage.SetMatchCount(stage.MatchCount() + 1);
 
     PlaySound(SfxType::SpecialAttack);
     BoardEffects::Play(BoardEffects::kBeam, att, MiddleOfLine(line.direction, line.index),

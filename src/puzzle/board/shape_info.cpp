@@ -17,8 +17,8 @@ void ShapeInfo::CreateBlockList(const ShapeBlockResource& shape) {
         place.SetLocalPosition(Vec3(cell.col, 0, -cell.row) - middle);
         ShapeBlocks.push_back({.trf = &place, .rowID = cell.row, .columnID = cell.col});
     }
-    startOffsetX = ShapeBlocks[0].rowID;
-    startOffsetY = ShapeBlocks[0].columnID;
+    startOffsetX = FirstBlock().rowID;
+    startOffsetY = FirstBlock().columnID;
 }
 
 void ShapeInfo::SetBlock(int level, const BlockStatusData& data, int gradeNum) {
@@ -34,7 +34,7 @@ void ShapeInfo::SetBlock(int level, const BlockStatusData& data, int gradeNum) {
 
 // By arithmetic and not by a ray, which would slip through the gaps between the cells' triggers.
 BoardCell* ShapeInfo::FindBoardGrid() const {
-    const Vec3 first = AnchorPoint();
+    const Vec3 first = FirstBlock().trf->Position();
     return GamePlay::Instance()->CellAt(RoundHalfEven(Utils::GetMoveZPos(0) - first.z),
                                         RoundHalfEven(first.x - Utils::GetMoveXPos(0)));
 }

@@ -30,9 +30,8 @@ public:
     // Lays the places out one unit apart, around the middle of the shape.
     void CreateBlockList(const ShapeBlockResource& shape);
     void SetBlock(int level, const BlockStatusData& data, int gradeNum);
-    // Where the first block would be if the shape had its full size, so that it is placed about its own middle.
-    Vec3 AnchorPoint() const { return Owner().Position() + ShapeBlocks[0].trf->LocalPosition(); }
-    // The cell straight below that point, if any.
+    const ShapeBlock& FirstBlock() const { return ShapeBlocks.front(); }
+    // The cell straight below the first block, if any.
     BoardCell* FindBoardGrid() const;
     void Tint(Color tint) const;
     // Gives the blocks that are still here back to their pools, and destroys the shape.

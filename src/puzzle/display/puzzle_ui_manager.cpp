@@ -83,6 +83,10 @@ void PuzzleUIManager::UpdateSliderText() {
 
 void PuzzleUIManager::UpdateMatchBuffTMP(int matchCount) {
     matchBuffTMP->SetText(fmt::format("+{}%", matchCount * kPercentALine));
+    ShowMatchBuff();
+}
+
+void PuzzleUIManager::ShowMatchBuff() {
     matchBuffRectTrf->SetLocalScale(1).SetActive(true);
     tween::Scale(*matchBuffRectTrf, 1.2f, 0.5f).SetEase(Ease::OutQuart).SetLoops(2, Loop::Yoyo);
 }
@@ -126,11 +130,12 @@ void PuzzleUIManager::ShowWarningPanel(bool isTimer, float time) {
 Routine PuzzleUIManager::TimerCoro(int seconds) {
     Object& count = countdownTMP->Owner();
     count.SetActive(true);
-    for (int n = seconds; n > 0 && IsOutOfMoves(); --n) {
+    float clock = 0;
+    for (int n = seconds; n > 0 && IsOutOfMoves(); --n, --clock) {
         countdownTMP->SetText(std::to_string(n));
         tween::Kill(count);
         tween::Scale(count.SetLocalScale(0.4f), 1, 1).SetEase(Ease::OutQuart);
-        for (float clock = 0; clock < 1 && IsOutOfMoves(); clock += Time::Delta()) {
+        for (; clock < 1 && IsOutOfMoves(); clock += Time::Delta()) {
             co_await NextFrame();
             // A monster may have walked off the cell that a shape needs.
             BlockSpawnManager::Instance()->CheckOnBoardShapeStatus();
@@ -143,8 +148,7 @@ Routine PuzzleUIManager::TimerCoro(int seconds) {
 }
 
 void PuzzleUIManager::ShakeCamera(float duration, float strength, int vibrato) {
-    constexpr float kStrongestShake = 1;  // More would show the edge of the baked map.
-    tween::Shake(Camera::Main()->Owner(), Vec3{std::min(strength, kStrongestShake)}, duration, vibrato);
+    tween::Shake(Camera::Main()->Owner(), Vec3{strength}, duration, vibrato);
 }
 
 // ---- Panels

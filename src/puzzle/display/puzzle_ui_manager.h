@@ -77,6 +77,7 @@ private:
     void OnUpdate() override;
     void SetWaveSlider(int curWave, int endWave);
     void UpdateSliderText();
+    void ShowMatchBuff();
     Routine TimerCoro(int seconds);
     Routine ClearPanelCoro(bool isFirstClear, int oldUserLevel, int oldUserExp);
 };

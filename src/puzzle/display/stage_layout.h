@@ -12,6 +12,9 @@ class PuzzleManager;
 class PuzzleUIManager;
 struct StageData;
 
+// Two of these fill a row of a window.
+inline const Vec2 kHalfButton{340, 140};
+
 std::string StageLabel(int stage);
 
 // The whole display; needs the stage's controller to exist.

@@ -13,7 +13,6 @@ namespace {
 constexpr float kNarrowWindow = 800;
 constexpr float kPictureSize = 320;
 const Vec2 kWideButton{560, 132};
-const Vec2 kHalfButton{340, 140};
 
 ui::Node Fact(std::string icon, ui::Node words) {
     return ui::Row(theme::kSmallGap, theme::Icon(std::move(icon), 60), words)

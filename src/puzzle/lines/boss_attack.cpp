@@ -11,8 +11,6 @@
 namespace gridhold {
 
 namespace {
-constexpr float kBallVelocity = 20;
-constexpr float kTurn = 24;
 constexpr float kClimbSeconds = 0.2f;
 constexpr float kBossShotRadius = 0.5f;
 constexpr float kLookScale = 1.7f;
@@ -26,21 +24,23 @@ void BossAttack::SetMatchBossAttack(int att, float shotDamage, BossEnemy& boss, 
     target = boss;
     dirType = direction;
     isAttack = boss.bossState == BossEnemy::BossState::Idle;
+    MoveMissile();
+}
 
+void BossAttack::MoveMissile() {
     Object& root = Owner();
     root.layer = Layer::kShotAtBoss;
     root.Add<SphereCollider>(kBossShotRadius);
-    root.SetRotation(Euler(-90, 0, 0));
     rigid = &root.Add<Body>();
-    rigid->velocity = kUp * kBallVelocity;
+    LaunchUpward(*rigid, ballVelocity);
     Object& look = root.AddChild("Look").SetLocalScale(kLookScale);
-    PlayLineShot(look.Add<ParticleEffect>("", ParticleEffect::Start::WhenPlayed), att);
+    PlayLineShot(look.Add<ParticleEffect>("", ParticleEffect::Start::WhenPlayed), curAtt);
 }
 
 void BossAttack::OnStep() {
     time += Time::kStep;
     if (!target || !target->Owner().IsActive() || time > kLongestFlight) return Owner().Destroy();
-    if (time > kClimbSeconds) SteerToward(*rigid, target->DamagedTrf().Position(), kBallVelocity, kTurn);
+    if (time > kClimbSeconds) SteerToward(*rigid, target->DamagedTrf().Position(), ballVelocity, turn);
 }
 
 void BossAttack::OnContactEnter(Collider& other) {

@@ -15,6 +15,10 @@ public:
     void SetMatchBossAttack(int att, float shotDamage, BossEnemy& boss, LineDirection direction);
 
 private:
+    static constexpr float ballVelocity = 20;
+    static constexpr float turn = 24;  // degrees a physics step, at most
+
+    void MoveMissile();
     void OnStep() override;
     void OnContactEnter(Collider& other) override;
     void TakeMissionStep() const;

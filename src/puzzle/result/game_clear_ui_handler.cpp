@@ -64,7 +64,7 @@ Routine GameClearUIHandler::SetUserLevelCoro(int earnExp, int oldUserLevel, int 
     const auto need = static_cast<float>(DataManager::GetUserLevelMaxExp(oldUserLevel));
     earnExpTMP->SetText(fmt::format("+{} EXP", GroupedText(earnExp)));
 
-    for (float time = 0; time < kFillSeconds; time += Time::Delta()) {
+    for (float time = 0; time < kFillSeconds && earnExp > 0; time += Time::Delta()) {
         const float exp = static_cast<float>(oldUserExp) + static_cast<float>(earnExp) * time / kFillSeconds;
         const bool hasPassed = newLevel > oldUserLevel && exp >= need;
         ShowExp(hasPassed ? newLevel : oldUserLevel, hasPassed ? exp - need : exp);

@@ -11,7 +11,6 @@ namespace {
 // The sheet hangs from the emblem, and grows downward as its rows arrive.
 constexpr float kSheetTop = 430;
 constexpr float kTilesHeight = 150;
-const Vec2 kHalfButton{340, 140};
 
 ui::Node Shine(float size, theme::Tone tone) {
     return ui::Box(theme::Glow(size, tone.Base().WithAlpha(0.7f)).Additive(),

@@ -36,11 +36,7 @@ constexpr std::array<int, Attribute::kCount> kPrey{Attribute::Electric, Attribut
 PuzzleUIManager& Display() { return *PuzzleUIManager::Instance(); }
 
 bool PayForAStage() {
-    if (GameManager::UserEnergy() < CONSTANTS::startEnergyPrice) {
-        PopupManager::Instance()->Show1ButtonNotice(LanguageManager::GetString("notice"),
-                                                    LanguageManager::GetString("notice_no_energy"));
-        return false;
-    }
+    if (GameManager::UserEnergy() < CONSTANTS::startEnergyPrice) return false;
     GameManager::SetUserEnergy(GameManager::UserEnergy() - CONSTANTS::startEnergyPrice);
     return true;
 }
@@ -125,14 +121,20 @@ bool PuzzleManager::LoadStageInfo() {
 
 void PuzzleManager::LoadStage() {
     LoadRewardData();
-    mapParent->AddChild("Map").Add<Scenery>(MapName(*curStageData));
-    EnemyManager::Instance()->curEnemySpawnData = SpawnPlanOf(*curStageData);
+    LoadMapData();
+    LoadEnemySpawnData();
     LoadStageBlockSpawnData();
     GenerateBoard();
 
     const int hp = DataManager::GetUserLevelMaxExp(GameManager::UserLevel());
     PlayerManager::Instance()->SetUserHP(hp);
     BlockSpawnManager::Instance()->SetBlockSpawnerHp(hp);
+}
+
+void PuzzleManager::LoadMapData() const { mapParent->AddChild("Map").Add<Scenery>(MapName(*curStageData)); }
+
+void PuzzleManager::LoadEnemySpawnData() const {
+    EnemyManager::Instance()->curEnemySpawnData = SpawnPlanOf(*curStageData);
 }
 
 void PuzzleManager::LoadStageBlockSpawnData() const {
@@ -177,9 +179,12 @@ void PuzzleManager::LoadWaveInfo() {
     Display().waveSlider->SetValue(static_cast<float>(currentWave));
 }
 
-void PuzzleManager::CountBrokenLine() { Display().UpdateMatchBuffTMP(++matchCount); }
+void PuzzleManager::SetMatchCount(int count) {
+    matchCount = count;
+    Display().UpdateMatchBuffTMP(count);
+}
 
-void PuzzleManager::EarnGold(int gold) { GameManager::SetUserGold(SaturatingAdd(GameManager::UserGold(), gold)); }
+void PuzzleManager::EarnGold(int gold) { GameManager::UpdateCurrency(ItemId::kGold, gold); }
 
 void PuzzleManager::PauseGame() {
     if (HasEnded() || gameState == PuzzleState::Pause) return;
@@ -230,8 +235,8 @@ void PuzzleManager::GameOver() {
     const bool ranOutOfMoves = PlayState() == PuzzleState::Unable && PlayerManager::Instance()->userHp > 0;
     gameState = PuzzleState::Over;
     Display().ShowGameOverPanel(ranOutOfMoves);
-    if (Random::Range(0, 100) < kGameOverAdPercent && AdsManager::Instance())
-        AdsManager::Instance()->ShowInterstitialAd();
+    AdsManager* ads = AdsManager::Instance();
+    if (Random::Range(0, 100) < kGameOverAdPercent && ads) ads->ShowInterstitialAd();
 }
 
 // ---- Leaving
@@ -243,7 +248,10 @@ void PuzzleManager::GoLobby() {
 }
 
 void PuzzleManager::Restart() {
-    if (!isLeaving_ && PayForAStage()) LeaveFor(SceneName::kPuzzle);
+    if (isLeaving_) return;
+    if (PayForAStage()) return LeaveFor(SceneName::kPuzzle);
+    PopupManager::Instance()->Show1ButtonNotice(LanguageManager::GetString("notice"),
+                                                LanguageManager::GetString("notice_no_energy"));
 }
 
 void PuzzleManager::LoadNextStage() {

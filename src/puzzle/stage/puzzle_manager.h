@@ -53,7 +53,9 @@ public:
     bool HasEnded() const { return gameState == PuzzleState::Clear || gameState == PuzzleState::Over; }
 
     void LoadWaveInfo();
-    void CountBrokenLine();
+    int MatchCount() const { return matchCount; }
+    // Also shows the bonus.
+    void SetMatchCount(int count);
     // Not the tutorial, which has no game state, nor a developer's stage.
     bool GrantsRewards() const;
     void GameClear();
@@ -79,6 +81,8 @@ private:
     bool LoadStageInfo();
     void LoadStage();
     void LoadRewardData();
+    void LoadMapData() const;
+    void LoadEnemySpawnData() const;
     void LoadStageBlockSpawnData() const;
     void GenerateBoard();
     void GrantClearRewards() const;

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "foundation/data/content.h"
 #include "foundation/data/list_text.h"
+#include "foundation/services/object_pool_manager.h"
 #include "foundation/services/utils.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/store/game_manager.h"
@@ -40,12 +41,11 @@ std::size_t ChoiceSpawnBlock(int total, const std::vector<const ShapeBlockFactor
 
 }  // namespace
 
+Block& BlockSpawnManager::CreateBlock() { return *Owner().AddChild("Block", Block::Build).Get<Block>(); }
+
 Block& BlockSpawnManager::GetBlock(int att) {
-    std::deque<Block*>& queue = blockQueueDic[att];
-    if (queue.empty()) return *Owner().AddChild("Block", Block::Build).Get<Block>();
-    Block& block = *queue.front();
-    queue.pop_front();
-    return block;
+    Block* idle = ObjectPoolManager::GetPooledObject(blockQueueDic[att]);
+    return idle ? *idle : CreateBlock();
 }
 
 void BlockSpawnManager::ReturnBlock(int att, Block& block) {
@@ -81,8 +81,12 @@ void BlockSpawnManager::SetCurrentStageShapeBlockFactory() {
     const int grade = Utils::GetGradeNumber(level);
     if (curBlockSpawnData.isRandomSpawn) {
         stageShapeBlockList.emplace_back(nullptr, level, grade, BlockStatusData{}).weight *= kRandomShares;
-        return;
+    } else {
+        MakeSpawnStageBlockData(level, grade);
     }
+}
+
+void BlockSpawnManager::MakeSpawnStageBlockData(int level, int grade) {
     for (const int id : curBlockSpawnData.spawnBlockIDs) {
         if (auto entry = GetShapeBlockFactoryData(BlockKey(id, PuzzleManager::Instance()->currentAtt), level, grade)) {
             stageShapeBlockList.push_back(*entry);

@@ -44,7 +44,9 @@ public:
     void CheckOnBoardShapeStatus();
 
 private:
+    Block& CreateBlock();
     void SetCurrentStageShapeBlockFactory();
+    void MakeSpawnStageBlockData(int level, int grade);
     std::optional<ShapeBlockFactory> MakeRandomShapeBlock(int level, int grade) const;
 };
 

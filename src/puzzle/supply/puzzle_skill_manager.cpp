@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
+#include "foundation/data/constants.h"
 #include "foundation/store/game_manager.h"
 #include "foundation/widgets/theme.h"
 #include "puzzle/display/puzzle_ui_manager.h"
@@ -9,6 +10,13 @@
 #include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
+
+void PuzzleSkillManager::InitializePuzzleSkill() { SetRefreshCost(CONSTANTS::baseBlockRefreshCost); }
+
+void PuzzleSkillManager::SetRefreshCost(int cost) {
+    refreshCost = cost;
+    refreshCostTMP->SetText(GroupedText(cost));
+}
 
 bool PuzzleSkillManager::CanAfford() const {
     return !GameManager::Instance() || GameManager::UserGold() >= refreshCost;
@@ -19,13 +27,10 @@ void PuzzleSkillManager::OnClickRefreshButton() {
     if (GameManager::Instance()) GameManager::SetUserGold(GameManager::UserGold() - refreshCost);
     PuzzleUIManager::Instance()->UpdateUserGoldTMP();
     BlockSpawnManager::Instance()->RefreshBlockList();
-    refreshCost = std::min(refreshCost * 2, maxCost);
+    SetRefreshCost(std::min(refreshCost * 2, maxCost));
 }
 
 // Kills pay gold at any moment, so the price's colour is kept up to date here.
-void PuzzleSkillManager::OnUpdate() {
-    if (std::exchange(shownCost_, refreshCost) != refreshCost) refreshCostTMP->SetText(GroupedText(refreshCost));
-    refreshCostTMP->SetColor(CanAfford() ? kWhite : theme::kBadText);
-}
+void PuzzleSkillManager::OnUpdate() { refreshCostTMP->SetColor(CanAfford() ? kWhite : theme::kBadText); }
 
 }  // namespace gridhold

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/data/constants.h"
 
 namespace gridhold {
 
@@ -14,16 +13,17 @@ class PuzzleSkillManager : public Component {
 public:
     static constexpr int maxCost = 9999;
 
-    int refreshCost = CONSTANTS::baseBlockRefreshCost;
+    int refreshCost = 0;
     ui::Text* refreshCostTMP = nullptr;
 
     void OnClickRefreshButton();
 
 private:
+    void OnStart() override { InitializePuzzleSkill(); }
     void OnUpdate() override;
+    void InitializePuzzleSkill();
+    void SetRefreshCost(int cost);
     bool CanAfford() const;
-
-    int shownCost_ = 0;
 };
 
 }  // namespace gridhold

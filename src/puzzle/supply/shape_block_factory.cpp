@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/spawn_plan.h"
 #include "foundation/data/ids.h"
 #include "foundation/data/list_text.h"
 
@@ -20,13 +21,9 @@ ShapeBlockFactory::ShapeBlockFactory(const ShapeBlockResource* shapeTemplate, in
       blockStatData(data) {}
 
 void InGameBlockSpawnData::ConvertRandomBlockSpawnData(std::string_view blockAttData, int blockLevel) {
-    using namespace Attribute;
     isRandomSpawn = true;
     spawnBlockLevel = blockLevel;
-    rndSpawnBlockAtt = SplitInts(blockAttData);
-    if (rndSpawnBlockAtt.empty() || rndSpawnBlockAtt[0] == kAny || rndSpawnBlockAtt[0] < 0) {
-        rndSpawnBlockAtt = {Fire, Water, Wind, Electric, Ground};
-    }
+    rndSpawnBlockAtt = SplitAttributes(blockAttData);
 }
 
 void InGameBlockSpawnData::ConvertNormalBlockSpawnData(std::string_view blockIdData, int blockLevel) {

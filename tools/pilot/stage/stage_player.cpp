@@ -95,7 +95,7 @@ bool StagePlayer::Carry(Move move) {
 
     const Handle<ShapeInfo>& shape = GamePlay::Instance()->currentBlockInfo;
     for (int step = 0; shape && step < kMostSteps; ++step) {
-        const Vec3 first = shape->AnchorPoint();
+        const Vec3 first = shape->FirstBlock().trf->Position();
         const Vec2 miss{Utils::GetMoveXPos(move.col + shape->startOffsetY) - first.x,
                         Utils::GetMoveZPos(move.row + shape->startOffsetX) - first.z};
         if (step > 0 && glm::length(miss) < kCloseEnough) break;
