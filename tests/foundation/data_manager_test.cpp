@@ -339,8 +339,19 @@ TEST_F(DataManagerTest, TheClockRunsThroughSleepAndStandsInForTheServer) {
     EXPECT_EQ(called, 2);
     EXPECT_EQ(DataManager::GetTimeSpan(*ParseUtc(Store().GetCurrentServerTime()), start), 7200);
     const UserPlayData stored = Stored().play;
-    EXPECT_EQ(stored.energyChargeTime, kNoTime);
+    EXPECT_EQ(DataManager::GetTimeSpan(*ParseUtc(stored.energyChargeTime), start), 7200);
     EXPECT_EQ(DataManager::GetTimeSpan(*ParseUtc(stored.freeNormalSummonTime), start), 7200);
+}
+
+TEST_F(DataManagerTest, ATimerIsStoredWithItsGoodsEvenIfTheServersTimeNeverComes) {
+    Play();
+    backend->Delay(BackendOp::ServerTime, 1000);
+    Store().SaveUserEnergyChargeTime();
+    Store().SaveUserFreeHighSummonTime();
+    host->RunFrame();
+    const UserPlayData stored = Stored().play;
+    EXPECT_NE(stored.energyChargeTime, kNoTime);
+    EXPECT_NE(stored.freeHighSummonTime, kNoTime);
 }
 
 TEST_F(DataManagerTest, TheGameStateAnnouncesCurrenciesAndAsksBeforeItRefusesOrQuits) {

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/host/headless_host.h"
 #include "pilot/temporary_folder.h"
+#include "support/full_disk.h"
 
 namespace gridhold {
 namespace {
@@ -25,21 +25,6 @@ using nlohmann::json;
 using testing::HasSubstr;
 using testing::Not;
 using namespace BackendStatus;
-
-// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class LocalBackendTest : public testing::Test {
 protected:

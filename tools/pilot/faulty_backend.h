@@ -30,6 +30,7 @@ public:
     void Heal();
     // How many requests of that kind there have been.
     int Count(BackendOp op) const;
+    Backend& Real() { return *real_; }
 
     BackendResult Call(const BackendRequest& request) override;
     void Send(const BackendRequest& request, Callback done) override;
@@ -37,6 +38,7 @@ public:
     void Poll() override;
     void CommitFrame() override;
     bool Flush() override { return real_->Flush(); }
+    const std::string& SaveFault() const override { return real_->SaveFault(); }
 
 private:
     struct Rule {

@@ -4,8 +4,12 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/game.h"
 #include "pilot/gallery/gallery.h"
 #include "pilot/journey.h"
+#include "pilot/safety/crash_run.h"
+#include "pilot/safety/monkey_run.h"
+#include "pilot/safety/mutate_run.h"
 #include "pilot/script.h"
 #include "pilot/stage/stage_run.h"
 
@@ -20,11 +24,13 @@ public:
         AddGallery();
         AddJourney();
         AddStages();
+        AddSafetyRuns();
     }
 
     int Execute(int argc, char** argv) {
         CLI11_PARSE(app_, argc, argv);
-        return chosen_();
+        const Status loaded = LoadGame();
+        return loaded ? chosen_() : Summarize({{"why", loaded.Error().message}}, 1);
     }
 
 private:
@@ -85,6 +91,21 @@ private:
                              [this] { return RunJourney(play_); }));
     }
 
+    void AddSafetyRuns() {
+        const auto takeAmount = [](CLI::App& command, const char* name, auto& amount, const char* help) {
+            command.add_option(name, amount, help)->check(CLI::PositiveNumber)->capture_default_str();
+        };
+        takeAmount(Add("monkey", "Taps, drags and sleeps at random through every screen while the services fail",
+                       [this] { return RunMonkey(play_.seed, minutes_); }),
+                   "--minutes", minutes_, "Of game time");
+        takeAmount(Add("crash", "Kills the game while it saves, and checks what is left",
+                       [this] { return RunCrash(play_.seed, rounds_); }),
+                   "--rounds", rounds_, "How many kills");
+        takeAmount(Add("mutate", "Starts the game on spoilt rows and files",
+                       [this] { return RunMutate(play_.seed, rounds_); }),
+                   "--rounds", rounds_, "How many cases");
+    }
+
     CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};
     std::function<int()> chosen_;
     PlayOptions play_;
@@ -92,6 +113,8 @@ private:
     StageRun stageRun_;
     std::string folder_;
     std::string only_;
+    double minutes_ = 60;
+    int rounds_ = 100;
 };
 
 }  // namespace

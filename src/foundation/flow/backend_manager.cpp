@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "foundation/flow/title_manager.h"
+#include "foundation/services/language_manager.h"
+#include "foundation/services/popup_manager.h"
 #include "platform/backend/backend.h"
 #include "platform/outside_services.h"
 
@@ -13,10 +15,15 @@ void SetUp(Backend& backend, TitleManager& title) {
     const BackendResult result = backend.Initialize();
     if (!result.IsSuccess()) {
         Log::Warning("초기화 실패 : {}", result.ToString());
-        return TitleManager::ShowNetworkError();
+        return BackendManager::ShowFailure(result, Application::Quit);
     }
     Log::Debug("초기화 성공 : {}", result.ToString());
     title.canVerCheck = true;
+}
+
+void ShowStorageNotice(const char* key, const std::string& cause, Action onClickOK) {
+    PopupManager::Instance()->Show1ButtonNotice("", LanguageManager::GetString(key), std::move(onClickOK));
+    PopupManager::Instance()->AddSmallPrint(cause);
 }
 
 }  // namespace
@@ -27,9 +34,26 @@ void BackendManager::OnCreate() {
     Scenes::Get().loaded.Connect(*this, [&backend](std::string_view) {
         if (TitleManager* title = TitleManager::Instance()) SetUp(backend, *title);
     });
-    Engine::Get().polling.Connect(*this, [&backend] {
-        if (backend.IsInitialized()) backend.Poll();
-    });
+    Engine::Get().polling.Connect(*this, [this] { Poll(); });
+}
+
+void BackendManager::Poll() {
+    Backend& backend = OutsideServices::Get().backend;
+    if (!backend.IsInitialized()) return;
+    backend.Poll();
+
+    if (backend.SaveFault().empty()) {
+        toldOfSaveFault_ = false;
+    } else if (!PopupManager::Instance()->IsOn() && !std::exchange(toldOfSaveFault_, true)) {
+        ShowStorageNotice("save_delayed", backend.SaveFault(), {});
+    }
+}
+
+void BackendManager::ShowFailure(const BackendResult& failure, Action onClickOK) {
+    if (failure.statusCode == BackendStatus::kStorageFault) {
+        return ShowStorageNotice("save_refused", failure.message, std::move(onClickOK));
+    }
+    PopupManager::Instance()->Show1ButtonNotice("", LanguageManager::GetString("network_error"), std::move(onClickOK));
 }
 
 }  // namespace gridhold

@@ -46,8 +46,7 @@ void GoogleLogin::FederatedLogin(bool authenticated) {
     const BackendResult answer =
         authenticated ? data.backend.FederatedLogin(GetTokens().value_or(""), kChannel) : NotAuthenticated();
     Log::Info("GoogleLoing Status : {}", answer.ToString());
-    if (answer.statusCode == BackendStatus::kCreated) return data.SuccessFirstLogin();
-    data.LoginResultCallback.Emit(answer.IsSuccess());
+    data.EndLogin(answer);
 }
 
 void GoogleLogin::ChangeCustomToGoogle(LoginCallback resultCallback) {

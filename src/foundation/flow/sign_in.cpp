@@ -1,6 +1,7 @@
 // The data store's ways into and out of an account.
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "foundation/flow/backend_manager.h"
 #include "foundation/flow/loading_manager.h"
 #include "foundation/flow/title_manager.h"
 #include "foundation/services/language_manager.h"
@@ -19,18 +20,23 @@ void DataManager::LoginWithBackendToken() {
         } else {
             Log::Info("자동로그인 실패 {}", answer.ToString());
         }
-        data.LoginResultCallback.Emit(answer.IsSuccess());
+        data.EndLogin(answer);
     }));
 }
 
 void DataManager::GuestLogin() {
     if (TitleManager* title = TitleManager::Instance()) title->OnClickLoginButton();
     backend.GuestLogin("게스트 로그인으로 로그인함", Bind(*this, [](DataManager& data, const BackendResult& answer) {
-                           if (answer.statusCode == BackendStatus::kCreated) return data.SuccessFirstLogin();
-                           const bool signedIn = answer.statusCode == BackendStatus::kOk;
-                           if (!signedIn) Log::Warning("게스트 로그인 실패 {}", answer.ToString());
-                           data.LoginResultCallback.Emit(signedIn);
+                           if (!answer.IsSuccess()) Log::Warning("게스트 로그인 실패 {}", answer.ToString());
+                           data.EndLogin(answer);
                        }));
+}
+
+void DataManager::EndLogin(const BackendResult& answer) {
+    if (answer.statusCode == BackendStatus::kCreated) return SuccessFirstLogin();
+    // Otherwise the buttons would only come back, and trying again would not help.
+    if (answer.statusCode == BackendStatus::kStorageFault) BackendManager::ShowFailure(answer);
+    LoginResultCallback.Emit(answer.IsSuccess());
 }
 
 void DataManager::SuccessFirstLogin() {
@@ -51,7 +57,7 @@ void DataManager::DeleteAccount() {
     const BackendResult answer = backend.Withdraw();
     if (!answer.IsSuccess()) {
         Log::Warning("The account was not deleted: {}", answer.ToString());
-        return PopupManager::Instance()->Show1ButtonNotice("", text("network_error"));
+        return BackendManager::ShowFailure(answer);
     }
     PopupManager::Instance()->Show1ButtonNotice(text("delete_id"), text("notice_delete_id_complete"),
                                                 GameManager::Quit);

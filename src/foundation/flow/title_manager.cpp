@@ -31,6 +31,8 @@ std::string TextOf(const char* key) { return LanguageManager::GetString(key); }
 PopupManager& Popup() { return *PopupManager::Instance(); }
 DataManager& Data() { return *DataManager::Instance(); }
 
+void ShowNetworkError() { Popup().Show1ButtonNotice("", TextOf("network_error"), Application::Quit); }
+
 }  // namespace
 
 void TitleManager::OnCreate() { Application::SetTargetFrameRate(kFramesPerSecond); }
@@ -66,8 +68,6 @@ Routine TitleManager::CheckNetworkCoro() {
     }
     isNetworkOK = true;
 }
-
-void TitleManager::ShowNetworkError() { Popup().Show1ButtonNotice("", TextOf("network_error"), Application::Quit); }
 
 void TitleManager::AdvanceVersionState() {
     using enum VERSIONSTATE;

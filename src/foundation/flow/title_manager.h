@@ -23,8 +23,6 @@ public:
 
     // Three digits for each of the first three parts: 1.10 is 1010000. Nothing for what is no version.
     static std::optional<int> VersionStringToInt(std::string_view ver);
-    // Its button ends the app.
-    static void ShowNetworkError();
 
     void OnClickGuestLogin();
     // A sign-in of the player's choice has begun.

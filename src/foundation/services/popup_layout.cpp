@@ -12,8 +12,10 @@ ui::Node PopupManager::Layout(PopupManager& popup) {
         return Button("", tone, Bind(popup, handler)).Name(name);
     };
 
-    ui::Node message = TrayColumn(kGap).Add(Icon("icon_gem", 140).With<Rock>(5.0f, 2.4f).Ref(popup.consumeImg),
-                                            ui::Label("", kButtonTextSize).StretchX().Ref(popup.content));
+    ui::Node message =
+        TrayColumn(kGap).Add(Icon("icon_gem", 140).With<Rock>(5.0f, 2.4f).Ref(popup.consumeImg),
+                             ui::Label("", kButtonTextSize).StretchX().Ref(popup.content),
+                             ui::Label("", kSmallSize).Tint(kPaleText).Outline(0).StretchX().Ref(popup.smallPrint));
     ui::Node choices = ui::Row(
         kGap, choice("PopupYes", kAdd, &PopupManager::OnClickYesButton).Ref(popup.yesBtnObject).Ref(popup.yesButton),
         PriceButton("", ItemId::kGem, 0, kAdd, Bind(popup, &PopupManager::OnClickConsumeButton))

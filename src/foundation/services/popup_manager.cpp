@@ -54,12 +54,18 @@ void PopupManager::ShowRewardNotice(const std::string& titleText, const std::vec
     for (const ItemData& reward : rewardData) AddItemSlot(*rewardGrid, reward);
 }
 
+void PopupManager::AddSmallPrint(const std::string& text) {
+    smallPrint->SetText(text);
+    smallPrint->Owner().SetActive(true);
+}
+
 void PopupManager::Open(PopupState state, const std::string& titleText, const std::string& contentText,
                         bool twoChoices) {
     OnClickOK = OnClickYes = OnClickNo = OnClickConsume = nullptr;
     popupState = state;
     title->SetText(titleText.empty() ? LanguageManager::GetString("notice") : titleText);
     content->SetText(contentText);
+    smallPrint->Owner().SetActive(false);
 
     textBox->SetActive(state != PopupState::Reward);
     rewardBox->SetActive(state == PopupState::Reward);

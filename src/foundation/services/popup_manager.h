@@ -43,6 +43,8 @@ public:
     void Show2Buttons_Consume(const std::string& titleText, const std::string& contentText, int itemType, int price,
                               bool canBuy, ClickCallback onClickConsume, ClickCallback onClickNo = {});
     void ShowRewardNotice(const std::string& titleText, const std::vector<ItemData>& rewardData);
+    // Under the text of the popup that is showing: details such as the name of a file.
+    void AddSmallPrint(const std::string& text);
 
     void OnClickOKButton() { Close(OnClickOK); }
     void OnClickYesButton() { Close(OnClickYes); }
@@ -72,6 +74,7 @@ private:
     Object* oneButton = nullptr;
     Object* twoButtons = nullptr;
     Object* yesBtnObject = nullptr;
+    ui::Text* smallPrint = nullptr;
     ui::Text* yesButton = nullptr;
     ui::Text* noButton = nullptr;
     ui::Image* consumeBtn = nullptr;

@@ -46,10 +46,12 @@ public:
     // The purchases granted since the load: transaction ids by column. The gems are never saved without them.
     std::map<std::string, std::string> receipts;
 
-    // ---- Sign-in (flow/sign_in.cpp). The first three end in LoginResultCallback.
+    // ---- Sign-in (flow/sign_in.cpp). The first four end in LoginResultCallback.
 
     void LoginWithBackendToken();
     void GuestLogin();
+    // Takes the answer to any kind of sign-in.
+    void EndLogin(const BackendResult& answer);
     // Gives an account that was just made its rows.
     void SuccessFirstLogin();
     // Returns to the title.
@@ -95,7 +97,8 @@ public:
     void SaveMonsterHatchData();
     // The serial, the monsters and, for a kind not owned before, the book.
     void SaveEarnMonsterData(int monIndex);
-    // These store the server's time, which arrives in a later frame. A callback is kept until another replaces it.
+    // These store the game clock at once, so that a timer is saved with what it has just granted, and then the server's
+    // time when that arrives. A callback runs then, and is kept until another replaces it.
     void SaveUserEnergyChargeTime();
     void SaveUserFreeNormalSummonTime(Action callback = {});
     void SaveUserFreeHighSummonTime(Action callback = {});
@@ -162,6 +165,7 @@ private:
     BackendWrite Change(const char* table, const Record& record, const ColumnNames& columns) const;
     void Save(std::vector<BackendWrite> writes, Backend::Callback done = {});
     void SavePlay(std::string_view column);
+    void SaveTime(std::string UserPlayData::*field, const char* column, Action answered = {});
     void SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback);
 
     LoadState loadState_ = LoadState::NotLoaded;

@@ -72,14 +72,7 @@ void DataManager::SaveEarnMonsterData(int monIndex) {
     Save({Change(kPlay, myPlayData, {"monsterIndex"}), Change(kMonsters, myMonsterData, columns)});
 }
 
-void DataManager::SaveUserEnergyChargeTime() {
-    backend.GetServerTime(ForThisLoad([this](const BackendResult& answer) {
-        const std::string time = answer.Text("utcTime");
-        if (!ParseUtc(time)) return;
-        myPlayData.energyChargeTime = time;
-        SavePlay("energyChargeTime");
-    }));
-}
+void DataManager::SaveUserEnergyChargeTime() { SaveTime(&UserPlayData::energyChargeTime, "energyChargeTime"); }
 
 void DataManager::SaveUserFreeNormalSummonTime(Action callback) {
     SaveFreeSummonTime(&UserPlayData::freeNormalSummonTime, "freeNormalSummonTime", std::move(callback));
@@ -91,11 +84,21 @@ void DataManager::SaveUserFreeHighSummonTime(Action callback) {
 
 void DataManager::SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback) {
     if (callback) SuccessCallback = std::move(callback);
-    backend.GetServerTime(ForThisLoad([this, field, column](const BackendResult& answer) {
-        const std::string time = answer.Text("utcTime");
-        myPlayData.*field = ParseUtc(time) ? time : UtcText(GetCurrentTime());
+    SaveTime(field, column, [this] {
         if (const Action success = SuccessCallback) success();
-        SavePlay(column);
+    });
+}
+
+void DataManager::SaveTime(std::string UserPlayData::*field, const char* column, Action answered) {
+    const std::string now = myPlayData.*field = UtcText(GetCurrentTime());
+    SavePlay(column);
+    backend.GetServerTime(ForThisLoad([=, this](const BackendResult& answer) {
+        // A late answer must not undo a later save.
+        if (const std::string time = answer.Text("utcTime"); ParseUtc(time) && myPlayData.*field == now) {
+            myPlayData.*field = time;
+            SavePlay(column);
+        }
+        if (answered) answered();
     }));
 }
 

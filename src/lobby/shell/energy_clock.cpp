@@ -55,7 +55,6 @@ int EnergyClock::GrantWhatIsDue() {
 
 void EnergyClock::RestartInterval() {
     intervalStart_ = Store().GetCurrentTime();
-    Store().myPlayData.energyChargeTime = UtcText(intervalStart_);
     Store().SaveUserEnergyChargeTime();
 }
 

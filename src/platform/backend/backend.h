@@ -22,6 +22,7 @@ inline constexpr int kUnauthorized = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
 inline constexpr int kUnavailable = 503;
+inline constexpr int kStorageFault = 507;  // the message names a file on this device, and the cause
 }  // namespace BackendStatus
 
 struct BackendResult {
@@ -90,6 +91,8 @@ public:
     virtual void CommitFrame() = 0;
     // CommitFrame(), then waits for the disk. False when something could not be stored; it is kept and tried again.
     virtual bool Flush() = 0;
+    // Why saves were not reaching the disk at the last Poll() or Flush(); empty when they were.
+    virtual const std::string& SaveFault() const = 0;
 
     // May be repeated. A failure's message names the file and the cause.
     BackendResult Initialize();

@@ -20,7 +20,7 @@ constexpr size_t kAccountIdLength = 32;
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 BackendResult Success(const json& body) { return {.body = Dump(body)}; }
-BackendResult Unavailable(std::string message) { return BackendResult::Failure(kUnavailable, std::move(message)); }
+BackendResult StorageFault(const Failure& cause) { return BackendResult::Failure(kStorageFault, cause.message); }
 BackendResult UnknownIdToken() { return BackendResult::Failure(kUnauthorized, "the ID token was not issued here"); }
 BackendResult NoRow(const std::string& table) { return BackendResult::Failure(kNotFound, "no row in " + table); }
 
@@ -49,7 +49,7 @@ LocalBackend::~LocalBackend() {
 
 BackendResult LocalBackend::Call(const BackendRequest& request) {
     if (request.op == BackendOp::Initialize) return Open();
-    if (!IsInitialized()) return Unavailable("the back end is not initialised");
+    if (!IsInitialized()) return BackendResult::Failure(kUnavailable, "the back end is not initialised");
     switch (request.op) {
         case BackendOp::LatestVersion:
             return Success({{"version", settings_.latestVersion}, {"type", settings_.updateType}});
@@ -123,9 +123,9 @@ void LocalBackend::ReportWriter() {
 BackendResult LocalBackend::Open() {
     if (IsInitialized()) return {};
     auto database = SaveDatabase::Open(settings_.dataFolder / kSaveFile);
-    if (!database) return Unavailable(database.Error().message);
+    if (!database) return StorageFault(database.Error());
     auto tokens = DeviceTokens::Read(settings_.dataFolder / kTokenFile);
-    if (!tokens) return Unavailable(tokens.Error().message);
+    if (!tokens) return StorageFault(tokens.Error());
 
     database_ = std::move(*database);
     tokens_ = std::move(*tokens);
@@ -137,7 +137,7 @@ BackendResult LocalBackend::SignInGuest(const std::string& note) {
     // The secret is stored before its account is made, so that dying in between orphans nothing.
     if (tokens_.guest.empty()) {
         if (const Status stored = StoreTokens({NewToken(), tokens_.session}); !stored) {
-            return Unavailable(stored.Error().message);
+            return StorageFault(stored.Error());
         }
     }
     return SignInOrRegister(SaveDatabase::Key::GuestHash, HashToken(tokens_.guest), note);
@@ -146,7 +146,7 @@ BackendResult LocalBackend::SignInGuest(const std::string& note) {
 BackendResult LocalBackend::SignInWithToken() {
     if (tokens_.session.empty()) return BackendResult::Failure(kUnauthorized, "this device holds no sign-in");
     const auto found = database_->FindAccount(SaveDatabase::Key::SessionHash, HashToken(tokens_.session));
-    if (!found) return Unavailable(found.Error().message);
+    if (!found) return StorageFault(found.Error());
     if (!found->has_value()) return BackendResult::Failure(kUnauthorized, "the stored sign-in has ended");
     return Enter(**found, kOk);
 }
@@ -159,7 +159,7 @@ BackendResult LocalBackend::SignInProfile(const std::string& idToken, const std:
 
 BackendResult LocalBackend::SignInOrRegister(SaveDatabase::Key key, const std::string& value, const std::string& note) {
     const auto found = database_->FindAccount(key, value);
-    if (!found) return Unavailable(found.Error().message);
+    if (!found) return StorageFault(found.Error());
 
     const bool isNew = !found->has_value();
     Account account = found->value_or(Account{NewToken().substr(0, kAccountIdLength)});
@@ -169,13 +169,13 @@ BackendResult LocalBackend::SignInOrRegister(SaveDatabase::Key key, const std::s
     Status stored = isNew ? database_->AddAccount(account, note) : Status{};
     if (stored) stored = database_->SetSession(account.id, HashToken(session));
     if (stored) stored = StoreTokens({tokens_.guest, session});
-    return stored ? Enter(account, isNew ? kCreated : kOk) : Unavailable(stored.Error().message);
+    return stored ? Enter(account, isNew ? kCreated : kOk) : StorageFault(stored.Error());
 }
 
 BackendResult LocalBackend::Enter(const Account& account, int statusCode) {
     if (!rows_.contains(account.id)) {
         auto rows = database_->ReadRows(account.id);
-        if (!rows) return Unavailable(rows.Error().message);
+        if (!rows) return StorageFault(rows.Error());
         rows_[account.id] = std::move(*rows);
     }
     account_ = account;
@@ -195,10 +195,10 @@ BackendResult LocalBackend::Link(const std::string& idToken) {
     if (!account_->profile.empty()) return BackendResult::Failure(kBadRequest, "only a guest account can be linked");
 
     const auto holder = database_->FindAccount(SaveDatabase::Key::Profile, profile->second);
-    if (!holder) return Unavailable(holder.Error().message);
+    if (!holder) return StorageFault(holder.Error());
     if (holder->has_value()) return BackendResult::Failure(kConflict, "another account has this profile");
     if (const Status linked = database_->Link(account_->id, profile->second); !linked) {
-        return Unavailable(linked.Error().message);
+        return StorageFault(linked.Error());
     }
     account_ = Account{.id = account_->id, .profile = profile->second};
     return {};
@@ -208,7 +208,7 @@ BackendResult LocalBackend::Leave(bool deleteAccount) {
     Flush();
     const Status ended =
         deleteAccount ? database_->DeleteAccount(account_->id) : database_->SetSession(account_->id, "");
-    if (!ended) return Unavailable(ended.Error().message);
+    if (!ended) return StorageFault(ended.Error());
     if (deleteAccount) rows_.erase(account_->id);
     account_.reset();
     // The token opens nothing any more, so one that stays in the file does no harm.

@@ -42,6 +42,7 @@ public:
     void Poll() override;
     void CommitFrame() override;
     bool Flush() override;
+    const std::string& SaveFault() const override { return reportedFault_; }
 
 private:
     struct Answer {

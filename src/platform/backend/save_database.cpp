@@ -52,10 +52,16 @@ const char* AccountQuery(SaveDatabase::Key key) {
     return "SELECT id, guest_hash, profile FROM accounts WHERE session_hash = ?";
 }
 
+bool IsDiskFull(const std::filesystem::path& folder) {
+    constexpr std::uintmax_t kLeastRoom = 32 * 1024;  // SQLite's shared-memory file
+    std::error_code error;
+    return std::filesystem::space(folder, error).available < kLeastRoom && !error;
+}
+
 // Why the file cannot be used, or nothing.
 std::string Objection(SQLite::Database& db) {
     const std::string check = db.execAndGet("PRAGMA quick_check(1)").getString();
-    if (check != "ok") return "it is damaged (" + check + ")";
+    if (check != "ok") return "it is damaged (" + check.substr(check.rfind('\n') + 1) + ")";
     const int version = db.execAndGet("PRAGMA user_version").getInt();
     if (version > kSchemaVersion) return "it was written by a newer version of the game";
     const bool blank = db.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
@@ -100,7 +106,8 @@ Status SaveDatabase::Run(Work work) {
     try {
         work();
     } catch (const std::exception& failure) {
-        return Fault(failure.what());
+        // SQLite often knows a full disk only as an "I/O error".
+        return Fault(IsDiskFull(file_.parent_path()) ? "the disk is full" : failure.what());
     }
     return {};
 }

@@ -63,15 +63,6 @@ void LookAtEnemies(SeenStage& seen) {
     }
 }
 
-// The one move that covers only marked cells.
-std::optional<Move> MarkedMove() {
-    SeenStage seen = StagePlayer::Look();
-    for (const BoardCell* cell : GamePlay::Instance()->boardGrid) {
-        if (cell->CurrentLook() != BoardCell::Look::Designated) seen.blocked |= Bit(cell->rowID, cell->colID);
-    }
-    return BestMove(seen);
-}
-
 }  // namespace
 
 SeenStage StagePlayer::Look() {
@@ -84,6 +75,14 @@ SeenStage StagePlayer::Look() {
     }
     LookAtEnemies(seen);
     return seen;
+}
+
+std::optional<Move> StagePlayer::MarkedMove() {
+    SeenStage seen = Look();
+    for (const BoardCell* cell : GamePlay::Instance()->boardGrid) {
+        if (cell->CurrentLook() != BoardCell::Look::Designated) seen.blocked |= Bit(cell->rowID, cell->colID);
+    }
+    return BestMove(seen);
 }
 
 bool StagePlayer::Carry(Move move) {

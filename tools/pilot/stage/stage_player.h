@@ -22,6 +22,8 @@ public:
         : game_(game), skill_(skill), dice_(seed) {}
 
     static SeenStage Look();
+    // The one move that covers only the cells that a lesson has marked.
+    static std::optional<Move> MarkedMove();
 
     // Lifts a shape and carries it over the cells, without letting go. False when the slot gave nothing.
     bool Carry(Move move);

@@ -1,0 +1,158 @@
+// Short rounds of the pilot's monkey, crash and mutate commands, and what the player is told when a save goes wrong.
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/ranges.h>
+
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/ui/ui.h"
+#include "foundation/store/data_manager.h"
+#include "foundation/widgets/widgets.h"
+#include "pilot/faulty_backend.h"
+#include "pilot/safety/accounts.h"
+#include "pilot/safety/crash_run.h"
+#include "pilot/safety/errands.h"
+#include "pilot/safety/monkey.h"
+#include "pilot/safety/monkey_run.h"
+#include "pilot/safety/mutate_run.h"
+#include "pilot/safety/way_home.h"
+#include "platform/backend/local_backend.h"
+#include "support/full_disk.h"
+#include "support/game_test.h"
+
+namespace gridhold {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kNoFaults = R"("faults":0)";
+
+class SafetyTest : public GameTest {
+protected:
+    static DataManager& Data() { return *DataManager::Instance(); }
+
+    TemporaryFolder folder;
+    const std::filesystem::path saveFile = folder.Path() / LocalBackend::kSaveFile;
+};
+
+std::string Sitting(std::uint64_t seed, double seconds) {
+    std::vector<std::string> reached;
+    return JsonText(PlaySitting(seed, seconds, reached)) + fmt::to_string(fmt::join(reached, "\n"));
+}
+
+TEST(MonkeyTest, ASittingInTheLobbyFindsNothingAndRepeats) {
+    const std::string sitting = Sitting(1, 20);
+    EXPECT_THAT(sitting, HasSubstr(kNoFaults));
+    EXPECT_EQ(Sitting(1, 20), sitting);
+}
+
+TEST(MonkeyTest, ASittingInAStageFindsNothing) {
+    EXPECT_THAT(Sitting(2, 20), AllOf(HasSubstr(kNoFaults), HasSubstr("scenes PuzzleScene")));
+}
+
+TEST(MonkeyTest, ASittingFromTheTitleFindsNothing) { EXPECT_THAT(Sitting(6, 15), HasSubstr(kNoFaults)); }
+
+TEST_F(SafetyTest, TheMonkeyNoticesWhatItIsThereToNotice) {
+    const std::pair<const char*, Action> sabotages[] = {
+        {"negative", [] { Data().ConsumeOneItem(ItemId::kGem, 1'000'000); }},
+        {"block deck", [] { Data().myBlockData.userDeckBlock[1] = "101_1_0"; }},
+        {"monster deck", [] { Data().myMonsterData.userDeckMonster[1] = "70_0/70_0"; }},
+        {"differ from memory: itemList",
+         [] {
+             Data().EarnItem({{ItemId::kNormalEgg, 1}});
+         }},
+        {"tiles differ", [] { ++Data().myBlockData.userBlock[0].level; }},
+        {"no way home", [] { ui::Build(SceneRoot(), ui::Screen(theme::kServiceLayer, theme::Dim())); }},
+    };
+    Monkey monkey(OpenLobby(), 1);
+    for (const auto& [complaint, sabotage] : sabotages) {
+        sabotage();
+        game->Frame();
+        monkey.GoHomeAndCheck();
+        EXPECT_TRUE(game->TakeFault(complaint)) << complaint;
+        game->TakeFault("");
+    }
+}
+
+// A control that is renamed would otherwise leave the long runs shallow, and still green.
+TEST_F(SafetyTest, EveryErrandCanBeDone) {
+    OpenLobby();
+    Random dice(1);
+    for (const Errand& errand : Errands()) {
+        bool done = false;
+        for (int tries = 0; tries < 5 && !done; ++tries)
+            done = FindWayHome(*game, dice) && RunErrand(*game, errand, dice);
+        EXPECT_TRUE(done) << errand.name;
+    }
+}
+
+TEST(CrashTest, KillsLeaveTheEndOfAFrame) {
+    EXPECT_THAT(JsonText(PlayCrashRounds(1, 3)), AllOf(HasSubstr(kNoFaults), HasSubstr(R"("kills":3)")));
+}
+
+TEST(MutateTest, OneSpoiltThingOfEachKind) {
+    for (const int seed : {0, 10, 13, 16, 18, 19}) EXPECT_THAT(JsonText(PlayMutations(seed, 1)), HasSubstr(kNoFaults));
+}
+
+TEST_F(SafetyTest, ASaveThatIsRefusedIsNamedOnScreenWithTheCauseAndLeftAlone) {
+    const auto expectRefusal = [this](const char* cause) {
+        const std::string before = *ReadFile(saveFile);
+        Launch(PlayOptions{.dataFolder = folder.Path()}).Until("PopupOK", 1);
+        game->Wait(0.3);
+        EXPECT_TRUE(game->Reads(saveFile.string() + ": " + cause)) << cause;
+        game->CheckScreen();
+        game->Tap("PopupOK");
+        EXPECT_TRUE(Application::IsQuitting());
+        TearDown();
+        EXPECT_EQ(*ReadFile(saveFile), before);
+    };
+    ASSERT_TRUE(WritePreparedAccount(folder.Path(), {}));
+    {
+        LocalBackend firstCopy({folder.Path()});
+        ASSERT_TRUE(firstCopy.Initialize().IsSuccess());
+        expectRefusal("another copy of the game has it open");
+    }
+    SQLite::Database(saveFile.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 99");
+    expectRefusal("it was written by a newer version");
+    ASSERT_TRUE(ReplaceFile(saveFile, std::string(4096, 'x')));
+    expectRefusal("file is not a database");
+}
+
+TEST_F(SafetyTest, ADiskThatFillsUpIsAnnouncedOnceAndLosesNothing) {
+    OpenLobby(RichAccount(), {.dataFolder = folder.Path()});
+    bool announced = false;
+    bool announcedAgain = false;
+    {
+        const FullDisk full;
+        const auto spend = [this] {
+            Data().ConsumeOneItem(ItemId::kGem, 1);
+            game->Backend().Flush();
+            game->Wait(0.3);
+            return game->Reads(saveFile.string());
+        };
+        announced = spend();
+        game->Tap("PopupOK");
+        announcedAgain = spend();
+    }
+    EXPECT_TRUE(announced);
+    EXPECT_FALSE(announcedAgain);
+    EXPECT_TRUE(game->TakeFault("kept in memory"));
+
+    game->Quit();
+    EXPECT_EQ(ReadStoredAccount(folder.Path())->play.gem, RichAccount().play.gem - 2);
+}
+
+TEST_F(SafetyTest, ASignInThatTheDiskRefusesSaysWhy) {
+    Launch(PlayOptions{.dataFolder = folder.Path()}).Until("GuestLogin");
+    game->Wait(1);
+    game->Tap("GuestLogin");
+    {
+        const FullDisk full;
+        game->Tap("PopupYes");
+    }
+    EXPECT_TRUE(game->Reads((folder.Path() / LocalBackend::kTokenFile).string()));
+    game->Tap("PopupOK");
+    EXPECT_TRUE(game->Until("GuestLogin"));
+}
+
+}  // namespace
+}  // namespace gridhold
