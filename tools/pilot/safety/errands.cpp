@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kWatchAd = "(watch)";
 constexpr double kAdSeconds = 5.5;
 constexpr double kLongestShow = 12;
-constexpr double kGlance = 0.25;
+constexpr double kRetryPause = 0.25;
 
 DataManager& Data() { return *DataManager::Instance(); }
 
@@ -150,12 +150,12 @@ bool LiesInOpenList(Driver& game, std::string_view name) {
 }
 
 bool Reach(Driver& game, std::string_view name, double patience) {
-    for (double waited = 0; !Application::IsQuitting(); waited += kGlance) {
+    for (double waited = 0; !Application::IsQuitting(); waited += kRetryPause) {
         // A notice may come over the list at any time.
         if (LiesInOpenList(game, name) && !game.ScrollTo(name)) game.TakeFault("cannot scroll");
         if (game.CanTap(name)) return true;
         if (waited >= patience) break;
-        game.Wait(kGlance);
+        game.Wait(kRetryPause);
     }
     return false;
 }

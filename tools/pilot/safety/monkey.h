@@ -23,6 +23,9 @@ class Monkey : public Tracked {
 public:
     Monkey(Driver& game, std::uint64_t seed);
 
+    // Whether it also has a frame drawn now and then, which is slow.
+    bool draws = false;
+
     // Stops at the first fault. Ends at home, with the checks that belong there.
     void Play(double seconds);
     void GoHomeAndCheck();

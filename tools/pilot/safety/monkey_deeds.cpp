@@ -190,6 +190,9 @@ void Monkey::PlayMoves() {
     StagePlayer(game_, skill, seed).PlayUntil([] { return !IsFighting(); }, dice_.Float(0, kLongestPlay));
 }
 
-void Monkey::CheckScreen() { game_.CheckScreen(); }
+void Monkey::CheckScreen() {
+    if (draws) game_.Draw();
+    game_.CheckScreen();
+}
 
 }  // namespace gridhold

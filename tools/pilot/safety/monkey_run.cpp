@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kSittingMinutes = 10;
 constexpr double kMinute = 60;
+constexpr int kSittingsPerDrawnOne = 7;
 
 enum class Start { New, Rich, Fighter, Full, Poor, Veteran };
 constexpr std::array kStartNames{"new", "rich", "fighter", "full", "poor", "veteran"};
@@ -58,6 +59,7 @@ ReportLine PlaySitting(std::uint64_t seed, double seconds, std::vector<std::stri
     Driver game = start == Start::New ? Driver(options) : Driver(AccountFor(start, dice), options);
 
     Monkey monkey(game, seed);
+    monkey.draws = seed % kSittingsPerDrawnOne == 0;
     const bool fights = start == Start::Fighter || start == Start::Veteran;
     if (fights && FindWayHome(game, dice)) RunErrand(game, ErrandNamed("stage"), dice);
     monkey.Play(seconds);
