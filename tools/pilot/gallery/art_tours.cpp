@@ -41,7 +41,7 @@ Vec3 Spot(const Camera& camera, int index, int columns, int rows) {
     return camera.ScreenPointToGround(share * camera.PixelViewport().size).value_or(Vec3(0));
 }
 
-void Caption(Object& root, Vec3 position, const std::string& text) {
+void AddCaption(Object& root, Vec3 position, const std::string& text) {
     auto& label = root.AddChild("Caption").SetPosition(position).Add<WorldText>();
     label.text = text;
     label.size = 24;
@@ -82,7 +82,7 @@ void EffectSheets(Gallery& gallery) {
         for (int i = 0; i < std::ssize(names); ++i) {
             const Vec3 spot = Spot(camera, i, kColumns, kRows);
             root.AddChild("Effect").SetPosition(spot).Add<ParticleEffect>(names[i]);
-            Caption(root, spot, names[i]);
+            AddCaption(root, spot, names[i]);
         }
     });
 }
@@ -103,7 +103,7 @@ void PoseSheet(Gallery& gallery) {
             rules->AddClip(clip, 1);
             creature.Add<Animator>(rules).speed = 0.15f * static_cast<float>(i % kColumns + 1);
             creature.Add<ModelView>("dragon2").AsCreature();
-            if (i % kColumns == 0) Caption(root, spot, clip);
+            if (i % kColumns == 0) AddCaption(root, spot, clip);
         }
     });
     game.Wait(1);
@@ -115,7 +115,11 @@ void AddSampleFight(Object& root) {
     static constexpr std::array kEnemies{"fox1", "slime1", "mushroom1", "bee1", "golem1", "spider2"};
     for (int i = 0; i < std::ssize(kEnemies); ++i) {
         const Vec3 place(i * 3 % 8 - 3.5f, 0, 10.5f - 1.5f * static_cast<float>(i));
-        root.AddChild("Enemy").SetPosition(place).SetRotation(Euler(0, 180, 0)).Add<ModelView>(kEnemies[i]).AsCreature();
+        root.AddChild("Enemy")
+            .SetPosition(place)
+            .SetRotation(Euler(0, 180, 0))
+            .Add<ModelView>(kEnemies[i])
+            .AsCreature();
     }
     for (int cell = 0; cell < 64; ++cell) {
         if ((cell * cell + cell / 8) % 5 > 1) continue;
@@ -158,7 +162,8 @@ void StageMaps(Gallery& gallery) {
                          ui::Picture(name).Size(shot.x, shot.y).Anchor(ui::kBottom))
                      .Stretch());
     }
-    Show(game, "art_maps", [grid](Object& root) { ui::Build(root, ui::Screen(0, ui::Picture("page").Stretch(), grid)); });
+    Show(game, "art_maps",
+         [grid](Object& root) { ui::Build(root, ui::Screen(0, ui::Picture("page").Stretch(), grid)); });
     gallery.Shoot("art_maps");
 }
 
