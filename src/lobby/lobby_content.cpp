@@ -72,7 +72,7 @@ LobbyConfig Load() {
 
 Result<LobbyConfig> ParseLobbyConfig(const std::string& text) {
     LobbyConfig config;
-    const std::string fault = JsonHelper::FromJson(text, config);
+    const std::string fault = JsonHelper::ReadText(text, config);
     if (!fault.empty()) return Fail("{}: {}", kFile, fault);
     if (const Status sound = Check(config); !sound) return Fail("{}: {}", kFile, sound.Error().message);
     return config;

@@ -110,8 +110,8 @@ protected:
 
 TEST_F(WorldDrawing, TheCameraKeepsItsWidthAndItsRaysComeBack) {
     const Vec3 corner(4, 0, -7);
-    const std::pair<Vec2, Area> screens[] = {
-        {{1080, 1920}, {{0, 0}, {1, 1}}}, {{1080, 2400}, {{0, 0}, {1, 1}}}, {{1200, 1920}, {{0.05f, 0}, {0.9f, 1}}}};
+    const std::pair<Vec2, Box2> screens[] = {
+        {{1080, 1920}, {{0, 0}, {1, 1}}}, {{1080, 2400}, {{0, 0}, {1, 1}}}, {{1200, 1920}, {{0.05f, 0}, {0.95f, 1}}}};
     for (const auto& [size, viewport] : screens) {
         Application::Get().SetScreenSize(size);
         camera.viewport = viewport;
@@ -232,7 +232,7 @@ TEST_F(DrawnFrame, ShowsWhatHappenedInFramesThatWereNotDrawn) {
 
 TEST_F(DrawnFrame, TheInterfaceShowsModelsBetweenBlackBars) {
     Application::Get().SetScreenSize({400, 480});
-    camera.viewport = {{0.1625f, 0}, {0.675f, 1}};
+    camera.viewport = {{0.1625f, 0}, {0.8375f, 1}};
     const auto addBush = [](Object& window) { window.AddChild("Model").Add<ModelView>("bush"); };
     ui::Build(SceneRoot(), ui::Screen(0, ui::Picture("portrait:bush").Size(400).At(0, 480),
                                       ui::Node().Size(400).At(0, -480).With<ModelWindow>().Do(addBush)));

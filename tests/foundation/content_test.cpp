@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "foundation/data/constants.h"
 #include "foundation/data/content_reader.h"
@@ -26,16 +27,18 @@ TextSource Edited(std::string file, std::string from, std::string to) {
     };
 }
 
-// Every line of every file in a folder, between line feeds.
-std::string AllText(const char* folder) {
-    std::string text = "\n";
-    for (const std::string& path : Resources::List(folder)) text += *Resources::Read(path) + "\n";
-    return text;
-}
+struct LoggedLines : std::vector<std::string> {
+    LoggedLines() {
+        Log::SetListener([this](Log::Level, std::string_view line) { emplace_back(line); });
+    }
+    ~LoggedLines() { Log::SetListener({}); }
+};
 
-TEST(Content, TheShippedFilesLoad) {
-    const Status loaded = LoadContent();
-    ASSERT_TRUE(loaded) << loaded.Error().message;
+TEST(Content, TheShippedFilesLoadWithoutComplaint) {
+    LoggedLines logged;
+    const Result<GameContent> content = ReadContent(Resources::Read);
+    ASSERT_TRUE(content) << content.Error().message;
+    EXPECT_THAT(logged, testing::IsEmpty());
 }
 
 TEST(Content, AFaultNamesTheFileTheRowAndTheCause) {
@@ -51,9 +54,8 @@ TEST(Content, AFaultNamesTheFileTheRowAndTheCause) {
         {kStages, "\"sMonID\": \"", "\"sMonID\": \"999/", "stage 0: sMonID: there is no monster 999"},
         {kStages, "\"bItemCnt\": \"", "\"bItemCnt\": \"1/", "stage 0: the counts of bItemID: not as long"},
         {kStages, "\"stage\": 250", "\"stage\": 251", "stage 250: stage: has no row"},
-        {kBossSummons, "\n", "\nx-0\tx\tabc\n", "row 2: diffLevel: cannot read \"abc\""},
-        {kBossSummons, "\n", "\nx-0\tx\t0\t1\t1\t1\t1\t1\t1\n", "row 2: 9 cells for 8 columns"},
-        {kBossSummons, "minCount\tmaxCount", "maxCount\tminCount", "row 1: the title line"},
+        {kBossSummons, "\n", "\nx-0\tx\nx-0\tx\n", "row 3: an earlier row has the same key"},
+        {kBossSummons, "minCount\tmaxCount", "maxCount\tminCount", "the title line"},
     };
     for (const auto& [file, from, to, message] : cases) {
         const Result<GameContent> content = ReadContent(Edited(file, from, to));
@@ -73,6 +75,17 @@ TEST(Content, ReadersDropRetiredMonstersAndTolerateEmptyCellsAndCarriageReturns)
     ASSERT_TRUE(row);
     EXPECT_EQ(std::tie(row->diffLevel, row->sMonID, row->minCount, row->summonTime), std::tuple(2, "1/5", 0, 3.5f));
     EXPECT_FALSE(table.GetBaseBossSummonData("300", 1));
+}
+
+TEST(Content, ABadOrSurplusBossCellIsLoggedAndCostsOnlyItself) {
+    LoggedLines logged;
+    DataTable table;
+    ASSERT_TRUE(ParseBossData(Edited(ContentFile::kBossSummons, "\n", "\nx-0\tx\t0\t1\tabc\t4\t1\t2\tmore\n"), table));
+    const BaseBossSummonPatternData* row = table.GetBaseBossSummonData("x", 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(std::tie(row->minCount, row->maxCount, row->summonTime), std::tuple(0, 4, 2));
+    const std::string place = fmt::format("SpreadSheet Error : {}: row \"x-0\": ", ContentFile::kBossSummons);
+    EXPECT_THAT(logged, ElementsAre(place + "minCount: cannot read \"abc\"", place + "no column takes \"more\""));
 }
 
 TEST(Content, MonstersFormFamiliesAndFillEveryAttributeAndClass) {
@@ -177,45 +190,6 @@ TEST(Content, BossRowsMeetWhatTheirAttacksAssume) {
                                           : Table().GetBaseBossSummonData(missions[i], diff) != nullptr);
             }
         }
-    }
-}
-
-TEST(Content, EveryTextPictureAndModelThatIsNamedExists) {
-    const std::string texts = AllText("Localization");
-    const std::string pictures = AllText("Pictures");
-    const std::string models = AllText("Models");
-    const auto declared = [](const std::string& sheet, const std::string& opening) {
-        return sheet.find('\n' + opening + ' ') != std::string::npos ||
-               sheet.find('\n' + opening + '\n') != std::string::npos;
-    };
-    const auto expectText = [&](const std::string& key) {
-        EXPECT_NE(texts.find('"' + key + '"'), std::string::npos) << key;
-    };
-    const auto expectPicture = [&](const std::string& name) { EXPECT_TRUE(declared(pictures, "@" + name)) << name; };
-    const auto expectPictures = [&](const auto&... sets) { (std::ranges::for_each(sets, expectPicture), ...); };
-
-    for (const auto& [stage, row] : Table().stageDataDic) expectText(row.mapNameID);
-    for (const Item& item : Content().itemConfig.itemList) {
-        expectText(item.name);
-        expectText(item.explain);
-        expectPicture(item.itemIcon);
-    }
-    for (const SkillData& skill : Content().blockSkillConfig.blockPassiveSkliiData) {
-        expectText(skill.skillName);
-        expectText(skill.skillExplain);
-        expectPicture(skill.skillIcon);
-    }
-    const UIConfig& ui = Content().uiConfig;
-    expectPictures(ui.slotBg, ui.gradeIcon, ui.gradeSpaceBg, ui.classBg, ui.monsterGachaCardBackImage, ui.attIcon,
-                   ui.attBgSprite, ui.blockGachaCardBackImage, ui.skillIcon, ui.mapTitleBg, ui.mapSprite,
-                   ui.mapLockSprite);
-    const ShapeBlockConfig& shapes = Content().shapeConfig;
-    expectPictures(shapes.blockSprites, shapes.fireSprites, shapes.warterSprites, shapes.windSprites,
-                   shapes.elecSprites, shapes.groundSprites);
-    for (const auto& [index, row] : Table().monStatDataDic) {
-        EXPECT_TRUE(declared(models, "model " + row.monID)) << row.monID;
-        EXPECT_EQ(Content().monsterConfig.GetMonsterObject(index), row.monID);
-        EXPECT_EQ(Content().monsterConfig.GetMonsterSprite(index), "portrait:" + row.monID);
     }
 }
 

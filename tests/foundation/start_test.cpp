@@ -277,10 +277,10 @@ TEST_F(Start, TheLoadingBarNeverOvertakesTheLoadAndEndsFull) {
 TEST_F(Start, AWideScreenIsLetterboxedAndATallOneUsedWhole) {
     for (const auto& [screen, bar] : {std::pair{Vec2{1080, 1920}, 0.0f}, {{1200, 1920}, 60.0f}, {{1080, 2400}, 0.0f}}) {
         OpenLobby(RichAccount(), {.screenSize = screen});
-        for (const Area& view : {Camera::Main()->PixelViewport(), ui::ViewArea()}) {
+        for (const Box2& view : {Camera::Main()->PixelViewport(), ui::ViewArea()}) {
             EXPECT_NEAR(view.min.x, bar, 0.5);
-            EXPECT_NEAR(view.size.x, 1080, 0.5);
-            EXPECT_EQ(view.size.y, screen.y);
+            EXPECT_NEAR(view.Size().x, 1080, 0.5);
+            EXPECT_EQ(view.Size().y, screen.y);
         }
     }
 }

@@ -137,6 +137,18 @@ TEST_F(LobbyTest, AnOfferIsBoughtWithEnoughAndRefusedWithTooLittle) {
     EXPECT_EQ(Play().ItemCount(ItemId::kExpSmall), 5);
 }
 
+TEST_F(LobbyTest, ThePriceOfAShortageLeadsToWhatSellsThatCurrency) {
+    OpenLobby(Tired(4, 0));
+    Tap({"lobby_play", "stage_start", "PopupNo"});
+    EXPECT_FALSE(game->Sees("Shop"));
+    Tap({"stage_start", "PopupConsume"});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Sees("Offer1003x50"));
+    Tap({"tab_block", "AddGroup", "PopupConsume"});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Sees("GemPack0"));
+}
+
 TEST_F(LobbyTest, GoodsAreNeverHadForGemsAlreadySpent) {
     OpenLobby(Holding(0, 500));
     Tap({"tab_shop", "shop_summon", "Offer5002x1"});

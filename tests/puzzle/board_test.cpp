@@ -21,7 +21,7 @@ TEST_F(Dragging, EveryCornerIsReachedFromEverySlotWithTheFingerOnScreen) {
     Begin();
     bool leftTheScreen = false;
     game->afterFrame.Connect([&] {
-        leftTheScreen |= Input::IsTouching() && !Area{{20, 20}, {500, 760}}.Contains(Input::Position());
+        leftTheScreen |= Input::IsTouching() && !Box2{{20, 20}, {520, 780}}.Contains(Input::Position());
     });
     for (int slot = 0; slot < 4; ++slot) {
         for (const auto& [row, col] : {std::pair{0, 0}, {0, 7}, {7, 0}, {7, 7}}) {

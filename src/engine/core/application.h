@@ -27,7 +27,7 @@ public:
 
     static Vec2 ScreenSize() { return Get().device_.screenSize; }
     // The part of the screen that no notch covers; in a window, all of it.
-    static Area SafeArea() { return {Vec2{0}, ScreenSize()}; }
+    static Box2 SafeArea() { return {Vec2{0}, ScreenSize()}; }
 
     static int TargetFrameRate() { return Get().targetFrameRate_; }
     static void SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate_ = framesPerSecond; }

@@ -23,6 +23,8 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kTransparent{1, 1, 1, 0};
+// The violet that outlines icons and text.
+inline constexpr Color kInkColor = Color::Hex(0x251a45);
 
 constexpr Color Mix(Color from, Color to, float t) {
     const auto mix = [t](float x, float y) { return x + (y - x) * t; };

@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -66,6 +67,21 @@ std::optional<UtcTime> ParseUtc(std::string_view text) {
     return time;
 }
 
+std::optional<Color> ParseColor(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('#')) text.remove_prefix(1);
+    if (text.size() != 3 && text.size() != 6 && text.size() != 8) return std::nullopt;
+    const std::size_t digits = text.size() == 3 ? 1 : 2;
+    float channels[] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < text.size() / digits; ++i) {
+        const char* first = text.data() + i * digits;
+        unsigned value = 0;
+        if (std::from_chars(first, first + digits, value, 16).ptr != first + digits) return std::nullopt;
+        channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kSpace);
@@ -81,6 +97,16 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         if (end == std::string_view::npos) return pieces;
         text.remove_prefix(end + 1);
     }
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text, char separator) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        if (const std::string_view word = Trim(text.substr(0, end)); !word.empty()) words.push_back(word);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
 }
 
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {

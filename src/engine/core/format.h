@@ -1,4 +1,4 @@
-// Numbers and times as text, and back. Nothing here depends on the system's locale.
+// Numbers, times and colours as text, and back. Nothing here depends on the system's locale.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/time.h"
 
 namespace gridhold {
@@ -24,10 +25,14 @@ std::string UtcText(UtcTime time);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<UtcTime> ParseUtc(std::string_view text);
+// Three, six or eight hexadecimal digits, with or without '#'.
+std::optional<Color> ParseColor(std::string_view text);
 
 std::string_view Trim(std::string_view text);
 // Empty pieces are kept: "a//b" has three, and "" has one.
 std::vector<std::string> Split(std::string_view text, char separator);
+// Only the pieces that hold something, trimmed. They are views into `text`.
+std::vector<std::string_view> SplitWords(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
 }  // namespace gridhold

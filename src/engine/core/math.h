@@ -28,16 +28,24 @@ struct Ray {
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
 
-// An upright rectangle, from its lower left corner.
-struct Area {
-    Vec2 min;
-    Vec2 size;
+// An upright rectangle, from its lower left corner to its upper right.
+struct Box2 {
+    Vec2 min{};
+    Vec2 max{};
 
-    Vec2 Max() const { return min + size; }
-    Vec2 Center() const { return min + size * 0.5f; }
+    static Box2 Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    // (0, 0) is the bottom left corner and (1, 1) the top right.
+    Vec2 At(Vec2 share) const { return min + Size() * share; }
+    bool Empty() const { return !(max.x > min.x && max.y > min.y); }
     bool Contains(Vec2 point) const {
-        return point.x >= min.x && point.y >= min.y && point.x <= Max().x && point.y <= Max().y;
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
+    Box2 Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Box2 Intersection(const Box2& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Overlaps(const Box2& other) const { return !Intersection(other).Empty(); }
 };
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }

@@ -109,6 +109,10 @@ Bitmap Bitmap::Silhouette(float radius, int drop, Color color) const {
     return result;
 }
 
+Bitmap Bitmap::Outline(float thickness, Color color) const {
+    return Silhouette(thickness, static_cast<int>(std::lround(thickness * kOutlineDrop)), color);
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap result = Blank(width / 2, height / 2);
     for (int y = 0; y < result.height; ++y) {

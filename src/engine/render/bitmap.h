@@ -11,6 +11,9 @@ struct SDL_Surface;
 namespace gridhold {
 
 struct Bitmap {
+    // How much further an outline reaches below its shape, as a share of its width.
+    static constexpr float kOutlineDrop = 0.7f;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -28,6 +31,8 @@ struct Bitmap {
     void Draw(const Bitmap& top, int x = 0, int y = 0);
     // The shape in one colour, grown by `radius` pixels all round and by `drop` more below.
     Bitmap Silhouette(float radius, int drop, Color color) const;
+    // The silhouette to lay under the shape, for an outline of that many pixels.
+    Bitmap Outline(float thickness, Color color) const;
     Bitmap Halved() const;
 
 private:

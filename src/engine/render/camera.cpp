@@ -18,13 +18,14 @@ std::vector<Camera*>& LiveCameras() {
 
 }  // namespace
 
-Area Viewpoint::PixelViewport() const {
+Box2 Viewpoint::PixelViewport() const {
     const Vec2 screen = Application::ScreenSize();
-    return {glm::round(viewport.min * screen), glm::max(glm::round(viewport.size * screen), 1.0f)};
+    const Vec2 corner = glm::round(viewport.min * screen);
+    return {corner, corner + glm::max(glm::round(viewport.Size() * screen), 1.0f)};
 }
 
 Vec2 Viewpoint::HalfView() const {
-    const Vec2 size = PixelViewport().size;
+    const Vec2 size = PixelViewport().Size();
     const float aspect = size.x / size.y;
     const float height = std::tan(glm::radians(fieldOfView / 2)) * std::max(1.0f, kReferenceAspect / aspect);
     return {height * aspect, height};
@@ -44,20 +45,20 @@ void Camera::OnDisable() { std::erase(LiveCameras(), this); }
 
 Viewpoint Camera::Now() const { return {Owner().Position(), Owner().Rotation(), viewport, fieldOfView}; }
 
-Area Camera::PixelViewport() const { return Now().PixelViewport(); }
+Box2 Camera::PixelViewport() const { return Now().PixelViewport(); }
 
 render::View Camera::View() const { return Now().View(nearPlane, farPlane); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 seen = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
-    const Area pixels = PixelViewport();
+    const Box2 pixels = PixelViewport();
     const Vec2 offset = seen.z != 0 ? Vec2(seen) / (Now().HalfView() * seen.z) : Vec2(0);
-    return {pixels.Center() + offset * pixels.size / 2.0f, seen.z};
+    return {pixels.Center() + offset * pixels.Size() / 2.0f, seen.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 point, float depth) const {
-    const Area pixels = PixelViewport();
-    const Vec2 offset = (point - pixels.Center()) / pixels.size * 2.0f;
+    const Box2 pixels = PixelViewport();
+    const Vec2 offset = (point - pixels.Center()) / pixels.Size() * 2.0f;
     return Owner().Position() + Owner().Rotation() * Vec3(offset * Now().HalfView(), 1) * depth;
 }
 

@@ -16,11 +16,11 @@ struct Viewpoint {
     static constexpr float kUsualFieldOfView = 46;
 
     Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
-    Area viewport{{0, 0}, {1, 1}};
+    Quat rotation = kNoRotation;
+    Box2 viewport{{0, 0}, {1, 1}};
     float fieldOfView = kUsualFieldOfView;
 
-    Area PixelViewport() const;
+    Box2 PixelViewport() const;
     // Half the view's width and height at depth 1.
     Vec2 HalfView() const;
     render::View View(float nearPlane = 1, float farPlane = 100) const;
@@ -35,10 +35,10 @@ public:
     float fieldOfView = Viewpoint::kUsualFieldOfView;
     float nearPlane = 1;
     float farPlane = 100;
-    Area viewport{{0, 0}, {1, 1}};  // In shares of the screen; the rest is black.
-    Color background = Color::Hex(0x251a45);
+    Box2 viewport{{0, 0}, {1, 1}};  // In shares of the screen; the rest is black.
+    Color background = kInkColor;
 
-    Area PixelViewport() const;
+    Box2 PixelViewport() const;
     render::View View() const;
 
     // z is the depth in front of the camera.

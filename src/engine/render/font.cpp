@@ -9,7 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/picture_syntax.h"
+#include "engine/core/format.h"
 
 namespace gridhold::Font {
 namespace {
@@ -23,7 +23,6 @@ constexpr int kMeasuringSize = 1000;
 constexpr float kLatinFattening = 0.018f;
 constexpr float kHangulFattening = 0.006f;
 constexpr char32_t kFirstHangul = 0x1100;
-constexpr float kGlyphOutlineDrop = 0.7f;
 
 std::string Environment(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -34,7 +33,7 @@ std::string Environment(const char* name, const std::string& fallback) {
 fs::path FindFile() {
     const std::string folders = Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share") + ":/usr/share:" +
                                 Environment("XDG_DATA_HOME", Environment("HOME", "") + "/.local/share");
-    for (std::string_view folder : picture_syntax::Split(folders, ':')) {
+    for (std::string_view folder : SplitWords(folders, ':')) {
         std::error_code error;
         fs::recursive_directory_iterator file(fs::path(folder) / "fonts", fs::directory_options::skip_permission_denied,
                                               error);
@@ -94,7 +93,7 @@ int HalfRoundedUp(float halfPixels) { return static_cast<int>(std::ceil(halfPixe
 
 // The outline is left out where the face hides it, or it would darken the face of fading text.
 Bitmap OutlineOf(const Bitmap& face, float width) {
-    Bitmap outline = face.Silhouette(width, static_cast<int>(std::lround(width * kGlyphOutlineDrop)), kWhite).Halved();
+    Bitmap outline = face.Outline(width, kWhite).Halved();
     const Bitmap cover = face.Halved();
     for (std::size_t i = 0; i < outline.rgba.size(); ++i) {
         if (cover.rgba[i] == 255) outline.rgba[i] = 0;
@@ -126,7 +125,7 @@ Glyph Rasterise(const GlyphRequest& request) {
     glyph.left = -HalfRoundedUp(margin - static_cast<float>(left));
     glyph.top = HalfRoundedUp(static_cast<float>(top) + margin);
     const int width = HalfRoundedUp(static_cast<float>(right) + margin) - glyph.left;
-    const int height = glyph.top + HalfRoundedUp(margin + outline * kGlyphOutlineDrop - static_cast<float>(bottom));
+    const int height = glyph.top + HalfRoundedUp(margin + outline * Bitmap::kOutlineDrop - static_cast<float>(bottom));
 
     // The library's line starts at the pen, or at the glyph where that reaches further left or up.
     Bitmap face = Bitmap::Blank(2 * width, 2 * height);

@@ -104,8 +104,7 @@ Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> layout)
     GLuint location = 0;
     for (const Attribute& attribute : layout) {
         glEnableVertexAttribArray(location);
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a
-        // pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
         const auto* offset = reinterpret_cast<const void*>(attribute.offset);
         glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
                               static_cast<GLsizei>(stride), offset);
@@ -132,8 +131,7 @@ void Geometry::Draw(int firstVertex, int vertexCount) const {
 void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const {
     if (indexCount == 0) return;
     glBindVertexArray(array_.Id());
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a
-    // pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
     const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
     Count(indexCount * instances);

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/picture_syntax.h"
+#include "engine/core/format.h"
+#include "engine/render/picture_sums.h"
 
 namespace gridhold {
 namespace {
-
-using namespace picture_syntax;
 
 constexpr std::size_t kNowhere = std::string::npos;
 constexpr int kDeepestPaste = 12;
@@ -87,7 +86,7 @@ private:
         for (std::size_t at; (at = text.find('$')) != kNowhere;) {
             const std::string name = text.substr(at + 1, 1);
             const auto found = arguments.find(name);
-            const bool known = found != arguments.end() && ReadColor(found->second);
+            const bool known = found != arguments.end() && ParseColor(found->second);
             if (!known) Report(fmt::format("no colour is given for ${}", name));
             const std::string digits = known ? found->second : "ffffff";
             text.replace(at, 2, digits.starts_with('#') ? digits : "#" + digits);
@@ -100,7 +99,7 @@ private:
             if (close == kNowhere) return Report("'{' is never closed");
             const std::string sum = text.substr(open + 1, close - open - 1);
             if (sum.find(':') != kNowhere) continue;  // A style rule.
-            const std::optional<float> value = Evaluate(sum, arguments);
+            const std::optional<float> value = EvaluateSum(sum, arguments);
             if (!value) Report(fmt::format("cannot work out {{{}}}", sum));
             text.replace(open, close - open + 1, fmt::format("{:.4f}", value.value_or(0)));
         }
@@ -120,9 +119,9 @@ private:
         std::vector<Color> colors;
         std::vector<float> numbers;
         bool readable = true;
-        for (std::string_view item : Split(list, ',')) {
-            const std::optional<Color> color = item.starts_with('#') ? ReadColor(item) : std::nullopt;
-            const std::optional<float> number = ReadNumber(item);
+        for (std::string_view item : SplitWords(list, ',')) {
+            const std::optional<Color> color = item.starts_with('#') ? ParseColor(item) : std::nullopt;
+            const std::optional<float> number = ParseFloat(item);
             if (color)
                 colors.push_back(*color);
             else if (number)
@@ -154,7 +153,7 @@ private:
             const std::size_t end = text.find_first_of("'\"", first);
             if (end == kNowhere || text[first] != '#') continue;
             const std::string value = text.substr(first, end - first);
-            const std::optional<Color> color = ReadColor(value);
+            const std::optional<Color> color = ParseColor(value);
             if (!color)
                 Report(fmt::format("{} is not a colour", value));
             else if (value.size() == kWithAlpha)
@@ -191,9 +190,9 @@ private:
 
 PictureArguments ReadOptions(std::string_view text) {
     PictureArguments options;
-    for (std::string_view word : Split(text, ' ')) {
+    for (std::string_view word : SplitWords(text, ' ')) {
         const std::size_t equals = word.find('=');
-        if (!word.empty()) options.emplace(word.substr(0, equals), equals == kNowhere ? "1" : word.substr(equals + 1));
+        options.emplace(word.substr(0, equals), equals == kNowhere ? "1" : word.substr(equals + 1));
     }
     return options;
 }
@@ -207,11 +206,11 @@ PictureCall::PictureCall(std::string_view text) : name(text.substr(0, text.find(
 PictureArguments PictureCall::Arguments() const {
     PictureArguments arguments;
     char slot = 'A';
-    for (std::string_view item : Split(argumentText, ',')) {
+    for (std::string_view item : SplitWords(argumentText, ',')) {
         const std::size_t equals = item.find('=');
         if (equals != kNowhere)
             arguments.emplace(item.substr(0, equals), item.substr(equals + 1));
-        else if (!item.empty())
+        else
             arguments.emplace(std::string(1, slot++), item);
     }
     return arguments;
@@ -222,8 +221,9 @@ void ParsePictureSheet(const std::string& file, std::string_view text, PictureEn
     PictureEntry rejected;
     PictureEntry* current = nullptr;
     int number = 0;
-    for (std::string_view line : Split(text, '\n')) {
+    for (const std::string& written : Split(text, '\n')) {
         ++number;
+        const std::string_view line = Trim(written);
         if (line.empty() || line == "#" || line.starts_with("# ")) continue;
         if (line.starts_with('@')) {
             const std::string_view name = line.substr(1, line.find(' ') - 1);

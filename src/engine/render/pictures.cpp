@@ -7,17 +7,14 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/picture_sheet.h"
-#include "engine/render/picture_syntax.h"
 
 namespace gridhold::Pictures {
 namespace {
 
-using namespace picture_syntax;
-
-constexpr float kOutlineDrop = 0.7f;
 constexpr Color kShadowColor{0.07f, 0.04f, 0.16f, 0.3f};
 
 struct Library {
@@ -62,8 +59,8 @@ Library& TheLibrary() {
 // Empty unless every piece is a number that is not negative.
 std::vector<float> ReadLengths(std::string_view text, char separator) {
     std::vector<float> lengths;
-    for (std::string_view piece : Split(text, separator)) {
-        const float length = ReadNumber(piece).value_or(-1);
+    for (std::string_view piece : SplitWords(text, separator)) {
+        const float length = ParseFloat(piece).value_or(-1);
         if (length < 0) return {};
         lengths.push_back(length);
     }
@@ -84,8 +81,8 @@ bool ApplyOption(PictureStyle& style, std::string_view key, std::string_view val
         style.sliceMin = {n.front(), n.back()};
         style.sliceMax = n.size() == 1 ? style.sliceMin : Vec2(n[2], n[1]);
     } else if (key == "ink") {
-        style.ink = ReadColor(value).value_or(kInkColor);
-        return ReadColor(value).has_value();
+        style.ink = ParseColor(value).value_or(kInkColor);
+        return ParseColor(value).has_value();
     } else if (key == "line" || key == "shadow" || key == "pad") {
         if (n.size() != 1) return false;
         (key == "line" ? style.line : key == "shadow" ? style.shadow : style.pad) = n.front();
@@ -129,7 +126,7 @@ Bitmap DrawSvg(const std::string& elements, Vec2 grid, glm::ivec2 pixels, glm::i
 }
 
 Bitmap Outlined(const Bitmap& shape, float width, Color ink) {
-    Bitmap result = shape.Silhouette(width, static_cast<int>(std::lround(width * kOutlineDrop)), ink);
+    Bitmap result = shape.Outline(width, ink);
     result.Draw(shape);
     return result;
 }
@@ -188,7 +185,7 @@ Bitmap Rasterise(std::string_view name, int width, int height, float pixelsPerUn
     }
     const glm::ivec2 pixels(width, height);
     const Vec2 grid = style->sizing == PictureStyle::Sizing::Fit ? Vec2(pixels) / pixelsPerUnit : style->grid;
-    const float overhang = (style->line * (1 + kOutlineDrop) + style->shadow) * pixelsPerUnit;
+    const float overhang = (style->line * (1 + Bitmap::kOutlineDrop) + style->shadow) * pixelsPerUnit;
     const glm::ivec2 margin(glm::ceil(style->pad * Vec2(pixels) / grid + (overhang > 0 ? overhang + 1 : 0)));
     // An outline traced at the final size would have steps in it.
     const int detail = style->line > 0 ? 2 : 1;

@@ -14,9 +14,6 @@
 
 namespace gridhold {
 
-// The violet that outlines icons and text.
-inline constexpr Color kInkColor = Color::Hex(0x251A45);
-
 struct PictureStyle {
     enum class Sizing { Stretch, Fit, Slice };
 

@@ -1,4 +1,4 @@
-// Boxes and placements on a plane whose y points up.
+// Placements on a plane whose y points up.
 #pragma once
 
 #include <cmath>
@@ -6,25 +6,6 @@
 #include "engine/core/math.h"
 
 namespace gridhold {
-
-struct Box2 {
-    Vec2 min{};
-    Vec2 max{};
-
-    static Box2 Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
-
-    Vec2 Size() const { return max - min; }
-    Vec2 Center() const { return (min + max) * 0.5f; }
-    // (0, 0) is the bottom left corner and (1, 1) the top right.
-    Vec2 At(Vec2 share) const { return min + Size() * share; }
-    bool Empty() const { return !(max.x > min.x && max.y > min.y); }
-    bool Contains(Vec2 point) const {
-        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
-    }
-    Box2 Grown(Vec2 margin) const { return {min - margin, max + margin}; }
-    Box2 Intersection(const Box2& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
-    bool Overlaps(const Box2& other) const { return !Intersection(other).Empty(); }
-};
 
 // Where a local frame lies: its origin and its two axes.
 struct Placement {

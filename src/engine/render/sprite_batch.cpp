@@ -330,30 +330,8 @@ void SpriteBatch::DrawGlyphs(const TextLayout& layout, const Placement& placemen
     }
 }
 
-Sprite SpriteBatch::FindSprite(std::string_view name, int pixels) {
-    if (name.empty()) return state_->White();
-    const PictureStyle* style = Pictures::Style(name);
-    if (!style) return {};
-    const float density = static_cast<float>(pixels) / style->grid.x;
-    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(style->grid * density)), 1, kLargestRaster);
-    const SpriteAtlas::Slot& slot = state_->FindPicture(name, size, density);
-    return {slot.texture, slot.uv};
-}
-
-void SpriteBatch::DrawSprite(const Sprite& sprite, const Box2& box, const Placement& placement, Color color,
-                             SpriteBlend blend) {
-    state_->AddQuad(sprite, box, placement, Premultiplied(color, blend), Premultiplied(color, blend));
-}
-
-void SpriteBatch::DrawStrip(const Sprite& sprite, std::span<const SpriteVertex> strip, SpriteBlend blend) {
-    if (sprite.texture == 0 || strip.size() < 3) return;
-    state_->Use(sprite.texture);
-    for (std::size_t last = 2; last < strip.size(); ++last) {
-        for (const SpriteVertex& vertex : strip.subspan(last - 2, 3)) {
-            state_->vertices.push_back(
-                {vertex.position, sprite.uv.At(vertex.share), Premultiplied(vertex.color, blend)});
-        }
-    }
+void SpriteBatch::DrawSprite(const Sprite& sprite, const Box2& box, const Placement& placement, Color color) {
+    state_->AddQuad(sprite, box, placement, Premultiplied(color), Premultiplied(color));
 }
 
 }  // namespace gridhold

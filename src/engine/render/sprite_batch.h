@@ -1,11 +1,10 @@
-// Collects a frame's flat drawing (pictures, text, ribbons) and draws it in order, in few calls. Needs a GL context.
+// Collects a frame's flat drawing (pictures and text) and draws it in order, in few calls. Needs a GL context.
 // Positions are canvas units from the view's bottom left corner, y up. Pictures and glyphs are rasterised on first
 // use at the size they are shown, and kept. Nothing is drawn before End, so other targets may be drawn in between.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
 
 #include "engine/core/color.h"
@@ -19,12 +18,6 @@ namespace gridhold {
 struct Sprite {
     std::uint32_t texture = 0;  // 0 draws nothing.
     Box2 uv{{0, 0}, {1, 1}};    // From the bottom left corner to the top right.
-};
-
-struct SpriteVertex {
-    Vec2 position{};
-    Vec2 share{};  // Of the sprite: (0, 0) is its bottom left corner and (1, 1) its top right.
-    Color color{};
 };
 
 class SpriteBatch {
@@ -49,12 +42,7 @@ public:
     // The middle of the block goes to the placement's origin. `alpha` fades face and outline together.
     void DrawText(const TextLayout& layout, const Placement& placement, const TextPaint& paint = {}, float alpha = 1);
 
-    // A picture rasterised `pixels` wide, for drawing at any size until End.
-    Sprite FindSprite(std::string_view name, int pixels);
-    void DrawSprite(const Sprite& sprite, const Box2& box, const Placement& placement, Color color = {1, 1, 1, 1},
-                    SpriteBlend blend = SpriteBlend::Normal);
-    // Each vertex makes a triangle with the two before it.
-    void DrawStrip(const Sprite& sprite, std::span<const SpriteVertex> strip, SpriteBlend blend = SpriteBlend::Normal);
+    void DrawSprite(const Sprite& sprite, const Box2& box, const Placement& placement, Color color);
 
 private:
     struct State;

@@ -4,8 +4,8 @@
 #include <bit>
 #include <span>
 
+#include "engine/core/format.h"
 #include "engine/render/font.h"
-#include "engine/render/picture_syntax.h"
 
 namespace gridhold {
 namespace {
@@ -46,7 +46,7 @@ bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     if (!text.starts_with(kOpen)) return false;
     const std::size_t end = text.find('>');
     if (end == std::string_view::npos) return false;
-    const std::optional<Color> read = picture_syntax::ReadColor(text.substr(kOpen.size(), end - kOpen.size()));
+    const std::optional<Color> read = ParseColor(text.substr(kOpen.size(), end - kOpen.size()));
     if (!read) return false;
     color = read;
     text.remove_prefix(end + 1);

@@ -10,7 +10,6 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/render/pictures.h"
 
 namespace gridhold {
 

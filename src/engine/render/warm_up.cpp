@@ -41,7 +41,7 @@ void WarmMapShare(const Map& map, bool baked, std::size_t share) {
 
 void BakeUpTo(const Map& map, const std::optional<Viewpoint>& camera, int step) {
     SceneryPainter& painter = Renderer::Get().Painter().MapPainter();
-    camera ? painter.Bake(map, camera->View(), camera->PixelViewport().size, step) : painter.PrepareLive(map, step);
+    camera ? painter.Bake(map, camera->View(), camera->PixelViewport().Size(), step) : painter.PrepareLive(map, step);
 }
 
 void AddMapJobs(std::vector<Action>& jobs, const std::string& name, const std::optional<Viewpoint>& camera) {

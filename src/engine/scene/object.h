@@ -85,6 +85,13 @@ public:
         return nullptr;
     }
 
+    // The one that it has, or else a new one.
+    template <class T>
+    T& Ensure() {
+        T* component = Get<T>();
+        return component ? *component : Add<T>();
+    }
+
     // The nearest on this object or above it.
     template <class T>
     T* GetInParents() const {

@@ -12,20 +12,21 @@ std::vector<Canvas*> allCanvases;
 
 }  // namespace
 
-Area ViewArea() {
+Box2 ViewArea() {
     const Vec2 screen = glm::max(Application::ScreenSize(), Vec2(1));
     const float width = std::min(screen.x, std::ceil(screen.y * kCanvasWidth / kCanvasLeastHeight));
-    return {{std::floor((screen.x - width) / 2), 0}, {width, screen.y}};
+    const float left = std::floor((screen.x - width) / 2);
+    return {{left, 0}, {left + width, screen.y}};
 }
 
 Vec2 CanvasSize() {
-    const Vec2 view = ViewArea().size;
+    const Vec2 view = ViewArea().Size();
     return {kCanvasWidth, std::max(kCanvasLeastHeight, view.y * kCanvasWidth / view.x)};
 }
 
-Vec2 ScreenToCanvas(Vec2 screenPoint) { return (screenPoint - ViewArea().min) * (CanvasSize() / ViewArea().size); }
+Vec2 ScreenToCanvas(Vec2 screenPoint) { return (screenPoint - ViewArea().min) * (CanvasSize() / ViewArea().Size()); }
 
-Vec2 CanvasToScreen(Vec2 canvasPoint) { return canvasPoint * (ViewArea().size / CanvasSize()) + ViewArea().min; }
+Vec2 CanvasToScreen(Vec2 canvasPoint) { return canvasPoint * (ViewArea().Size() / CanvasSize()) + ViewArea().min; }
 
 Canvas::Canvas(int order) : order_(order) { allCanvases.push_back(this); }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/render/plane.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace gridhold::ui {
@@ -16,7 +16,7 @@ inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasLeastHeight = 1920;
 
 // The pixels of the screen that the canvas covers: all of them, or the middle of a screen wider than 9:16.
-Area ViewArea();
+Box2 ViewArea();
 Vec2 CanvasSize();
 Vec2 ScreenToCanvas(Vec2 screenPoint);
 Vec2 CanvasToScreen(Vec2 canvasPoint);

@@ -77,7 +77,6 @@ public:
     float Value() const { return value_; }
     void SetValue(float value);
     void SetValueSilently(float value);
-    float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
     // Clamps the value into the new range.
     void SetRange(float min, float max);

@@ -16,7 +16,6 @@ public:
     void SetPicture(std::string picture) { picture_ = std::move(picture); }
 
     // The share of the picture that shows, clamped to 0..1.
-    float FillAmount() const { return paint_.fillAmount; }
     void SetFillAmount(float amount);
     void SetFillFrom(FillFrom from) { paint_.fillFrom = from; }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/plane.h"
+#include "engine/core/math.h"
 
 namespace gridhold {
 class Object;

@@ -8,12 +8,6 @@ namespace {
 
 constexpr float kThumbInset = 6;
 
-template <class T>
-T& Ensure(Object& object) {
-    T* component = object.Get<T>();
-    return component ? *component : object.Add<T>();
-}
-
 template <class Change>
 auto OnRect(Change change) {
     return [change](Object& object) { change(RectOf(object)); };
@@ -101,7 +95,7 @@ Node& Node::Floating() {
 
 Node& Node::Background(std::string picture) {
     return Step([picture = std::move(picture)](Object& object) {
-        Image& image = Ensure<Image>(object);
+        Image& image = object.Ensure<Image>();
         // The unseen image that CatchTouches left.
         if (image.Picture().empty() && image.GetColor() == kTransparent) image.SetAlpha(1);
         image.SetPicture(picture);
@@ -113,7 +107,7 @@ Node& Node::Tint(Color color) {
         if (Graphic* graphic = object.Get<Graphic>())
             graphic->SetColor(color);
         else
-            Ensure<Group>(object).SetTint(color);
+            object.Ensure<Group>().SetTint(color);
     });
 }
 
@@ -157,19 +151,19 @@ Node& Node::NoWrap() {
 }
 
 Node& Node::Alpha(float alpha) {
-    return Step([=](Object& object) { Ensure<Group>(object).SetAlpha(alpha); });
+    return Step([=](Object& object) { object.Ensure<Group>().SetAlpha(alpha); });
 }
 
 Node& Node::Untouchable() {
-    return Step([](Object& object) { Ensure<Group>(object).SetBlocksTouches(false); });
+    return Step([](Object& object) { object.Ensure<Group>().SetBlocksTouches(false); });
 }
 
 Node& Node::Clip() {
-    return Step([](Object& object) { Ensure<Mask>(object); });
+    return Step([](Object& object) { object.Ensure<Mask>(); });
 }
 
 Node& Node::SortOrder(int order) {
-    return Step([=](Object& object) { Ensure<Canvas>(object).SetOrder(order); });
+    return Step([=](Object& object) { object.Ensure<Canvas>().SetOrder(order); });
 }
 
 Node& Node::CatchTouches() {
@@ -182,7 +176,7 @@ Node& Node::CatchTouches() {
 }
 
 Node& Node::Clickable() {
-    return CatchTouches().Step([](Object& object) { Ensure<Button>(object); });
+    return CatchTouches().Step([](Object& object) { object.Ensure<Button>(); });
 }
 
 Node& Node::OnClick(std::function<void()> action) {

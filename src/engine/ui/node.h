@@ -5,8 +5,7 @@
 //             ui::Picture("page").Stretch(),
 //             ui::Label("Shop", 78).Anchor(ui::kTop).At(0, -40).Ref(shop.title),
 //             ui::Scroll(ui::Grid(3, {300, 380}, {24, 24}).Ref(shop.offers)).Stretch(40, 180, 40, 200),
-//             ui::Picture("icon_close").Size(96).Anchor(ui::kTopRight).Name("Close").OnClick([&shop] { shop.Close();
-//             }));
+//             ui::Picture("icon_close").Size(96).Anchor(ui::kTopRight).OnClick(Bind(shop, &Shop::Close)));
 //     }
 //     Shop& shop = ui::Build<Shop>(canvas, ShopLayout);
 //

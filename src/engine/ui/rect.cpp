@@ -109,10 +109,7 @@ float Rect::ContentLength(Axis axis) const {
     return graphic ? graphic->NaturalLength(axis) : 0;
 }
 
-Rect& RectOf(Object& object) {
-    Rect* rect = object.Get<Rect>();
-    return rect ? *rect : object.Add<Rect>();
-}
+Rect& RectOf(Object& object) { return object.Ensure<Rect>(); }
 
 Rect& RectOf(const Component& component) { return RectOf(component.Owner()); }
 

@@ -18,7 +18,6 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
 
-    float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
     // The least it shrinks to; a little over half its size unless set.
     void SetMinFontSize(float size);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "foundation/data/content_reader.h"
 #include "foundation/data/fields.h"
 #include "foundation/data/list_text.h"
@@ -44,37 +45,51 @@ Cells Titles() {
     return titles;
 }
 
-// A record from its cells, by position.
+// A record from its cells, by position. A bad cell costs only itself.
 template <class Row>
-Result<Row> GetData(const Cells& cells) {
+Row GetData(const Cells& cells, const std::string& path) {
+    const auto complain = [&](const std::string& cause) {
+        Log::Error("SpreadSheet Error : {}: row \"{}\": {}", path, cells.front(), cause);
+    };
     Row row;
     size_t column = 0;
-    std::string fault;
     VisitFields(row, [&](const char* name, auto& field) {
         const size_t i = column++;
-        if (i >= cells.size() || cells[i].empty() || Convert(cells[i], field) || !fault.empty()) return;
-        fault = fmt::format("{}: cannot read \"{}\"", name, cells[i]);
+        if (i >= cells.size() || cells[i].empty() || Convert(cells[i], field)) return;
+        complain(fmt::format("{}: cannot read \"{}\"", name, cells[i]));
     });
-    if (!fault.empty()) return Failure{fault};
-    if (cells.size() > column) return Fail("{} cells for {} columns", cells.size(), column);
+    for (; column < cells.size(); ++column) complain(fmt::format("no column takes \"{}\"", cells[column]));
     return row;
 }
 
-template <class Key, class Row>
-Status ReadRows(const std::string& text, std::map<Key, Row>& rows, Key Row::*key) {
-    const std::vector<std::string> lines = SplitList(text, '\n');
-    if (lines.empty() || SplitList(Trim(lines[0]), '\t') != Titles<Row>()) {
-        return Failure{"row 1: the title line must be " + JoinList(Titles<Row>(), ' ')};
-    }
-    rows.clear();
-    for (size_t i = 1; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        if (line.ends_with('\r')) line.remove_suffix(1);
+Result<TsvTable> ReadCells(const TextSource& source, const std::string& path) {
+    const Result<std::string> text = source(path);
+    if (!text) return text.Error();
+    TsvTable table;
+    int number = 0;
+    for (std::string& line : Split(*text, '\n')) {
+        ++number;
+        if (line.ends_with('\r')) line.pop_back();
         if (line.empty()) continue;
-        const Result<Row> row = GetData<Row>(SplitList(line, '\t'));
-        if (!row) return Fail("row {}: {}", i + 1, row.Error().message);
-        if (!rows.emplace((*row).*key, *row).second) {
-            return Fail("row {}: an earlier row has the same key", i + 1);
+        const Cells cells = Split(line, '\t');
+        if (!table.emplace(cells.front(), cells).second) {
+            return Fail("{}: row {}: an earlier row has the same key", path, number);
+        }
+    }
+    return table;
+}
+
+// All at once, so that the content's check sees every row before play begins.
+template <class Key, class Row>
+Status ConvertRows(const TsvTable& table, const std::string& path, std::map<Key, Row>& rows, Key Row::*key) {
+    const Cells titles = Titles<Row>();
+    rows.clear();
+    for (const auto& [firstCell, cells] : table) {
+        if (firstCell != titles.front()) {
+            const Row row = GetData<Row>(cells, path);
+            rows.emplace(row.*key, row);
+        } else if (cells != titles) {
+            return Fail("{}: the title line must be {}", path, JoinList(titles, ' '));
         }
     }
     return {};
@@ -83,16 +98,13 @@ Status ReadRows(const std::string& text, std::map<Key, Row>& rows, Key Row::*key
 }  // namespace
 
 Status ParseBossData(const TextSource& source, DataTable& table) {
+    table.tsvDatas.clear();
     Status status;
     const auto read = [&](const char* file, auto& rows, auto key) {
         if (!status) return;
         const std::string path = std::string(tsvBossDataPath) + file;
-        const Result<std::string> text = source(path);
-        if (!text) {
-            status = text.Error();
-        } else if (const Status parsed = ReadRows(*text, rows, key); !parsed) {
-            status = Failure{path + ": " + parsed.Error().message};
-        }
+        Result<TsvTable> cells = ReadCells(source, path);
+        status = cells ? ConvertRows(table.tsvDatas.emplace_back(std::move(*cells)), path, rows, key) : cells.Error();
     };
     read("0_BossPattern.tsv", table.baseBossPatternData, &BaseBossPatternData::id);
     read("1_ProjectilePattern.tsv", table.baseBossProjectileData, &BaseProjectilePatternData::patternID);

@@ -11,7 +11,7 @@ template <class T>
 Status ReadJson(const TextSource& source, const std::string& path, T& value) {
     const Result<std::string> text = source(path);
     if (!text) return text.Error();
-    const std::string fault = JsonHelper::FromJson(*text, value);
+    const std::string fault = JsonHelper::ReadText(*text, value);
     if (!fault.empty()) return Failure{path + ": " + fault};
     return {};
 }
@@ -19,10 +19,12 @@ Status ReadJson(const TextSource& source, const std::string& path, T& value) {
 // Hands each row to `add`, which says false of a key that it has seen.
 template <class Row, class Add>
 Status ReadTable(const TextSource& source, const std::string& path, Add add) {
-    std::vector<Row> rows;
-    if (Status read = ReadJson(source, path, rows); !read) return read;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!add(rows[i])) return Fail("{}: row {}: an earlier row has the same key", path, i + 1);
+    const Result<std::string> text = source(path);
+    if (!text) return text.Error();
+    const Result<std::vector<Row>> rows = JsonHelper::FromJson<Row>(JsonHelper::FixJson(*text));
+    if (!rows) return Fail("{}: {}", path, rows.Error().message);
+    for (size_t i = 0; i < rows->size(); ++i) {
+        if (!add((*rows)[i])) return Fail("{}: row {}: an earlier row has the same key", path, i + 1);
     }
     return {};
 }

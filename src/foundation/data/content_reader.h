@@ -30,7 +30,7 @@ Status ParseMonsterDataTable(const TextSource& source, DataTable& table);
 Status ParseBlockDataTable(const TextSource& source, DataTable& table);
 Status ParseStageDataTable(const TextSource& source, DataTable& table);
 Status ParseItemConfig(const TextSource& source, ItemConfig& items);
-// The six boss tables. Each opens with a title line, and an empty cell keeps its field's default.
+// The six boss tables. An empty cell keeps its field's default; so does one that cannot be read, which is logged.
 Status ParseBossData(const TextSource& source, DataTable& table);
 
 // That every value is one the game can use and every id names something.

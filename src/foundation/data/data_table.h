@@ -14,6 +14,9 @@
 
 namespace gridhold {
 
+// A boss table as it was read: the cells of each line, by the first of them.
+using TsvTable = std::map<std::string, std::vector<std::string>>;
+
 struct DataTable {
     std::map<int, MonsterStatusData> monStatDataDic;
     std::map<std::string, BlockStatusData> blockStatDataDic;  // by BlockKey()
@@ -25,6 +28,7 @@ struct DataTable {
     std::map<std::string, BaseBossSummonPatternData> baseBossSummonPatternData;  // by "id-difficulty"
     std::map<std::string, BaseBossMatchPatternData> baseBossMatchPatternData;    // by "id-difficulty"
     std::vector<int> shapeIDList;                                                // every shape once, in table order
+    std::vector<TsvTable> tsvDatas;  // what the six maps above were made from, in the order of the files
     std::array<StatusConfig, Attribute::kCount> blockStatusConfig;
 
     const StageData* GetStageData(int stage) const;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "foundation/data/fields.h"
 
 namespace gridhold::JsonHelper {
@@ -99,10 +100,27 @@ inline std::string Parse(const std::string& text, Json& json) {
 }
 
 template <class T>
-std::string FromJson(const std::string& text, T& value) {
+std::string ReadText(const std::string& text, T& value) {
     Json json;
     const std::string fault = Parse(text, json);
     return fault.empty() ? Read(json, value) : fault;
+}
+
+// A table's file is a bare array. FixJson makes it the one member of an object, which FromJson reads as a Wrapper.
+template <class Row>
+struct Wrapper {
+    std::vector<Row> Items;
+
+    friend void VisitFields(Wrapper& wrapper, auto&& visit) { visit("Items", wrapper.Items); }
+};
+
+inline std::string FixJson(const std::string& text) { return "{\"Items\":" + text + "}"; }
+
+template <class Row>
+Result<std::vector<Row>> FromJson(const std::string& text) {
+    Wrapper<Row> wrapper;
+    if (std::string fault = ReadText(text, wrapper); !fault.empty()) return Failure{std::move(fault)};
+    return std::move(wrapper.Items);
 }
 
 template <class T>

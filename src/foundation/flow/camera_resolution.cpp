@@ -4,18 +4,15 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace gridhold {
-namespace {
 
-constexpr float kViewAspect = 9.0f / 16;
-
-}  // namespace
-
-Area CameraResolution::Viewport() {
-    const Vec2 screen = Application::ScreenSize();
-    const float width = std::min(screen.y * kViewAspect / screen.x, 1.0f);
-    return {{(1 - width) / 2, 0}, {width, 1}};
+// The interface's own area, so that the two never differ by a pixel.
+Box2 CameraResolution::Viewport() {
+    const Vec2 screen = glm::max(Application::ScreenSize(), Vec2(1));
+    const Box2 view = ui::ViewArea();
+    return {view.min / screen, view.max / screen};
 }
 
 void CameraResolution::Fit() {
@@ -24,7 +21,7 @@ void CameraResolution::Fit() {
     ScreenSizeX = screen.x;
     ScreenSizeY = screen.y;
 
-    isOn = screen.x > screen.y * kViewAspect;
+    isOn = ui::ViewArea().Size().x < screen.x;
     Log::Debug("Screen h={} w={} ratio={} on={}", screen.y, screen.x, screen.y / screen.x, isOn);
     Owner().Get<Camera>()->viewport = Viewport();
 }

@@ -9,7 +9,7 @@ namespace gridhold {
 class CameraResolution : public Component {
 public:
     // What it gives a camera on the screen as it is now.
-    static Area Viewport();
+    static Box2 Viewport();
 
     // Whether the screen is wider than 9:16. It follows the window, as the interface does.
     bool isOn = false;

@@ -26,7 +26,7 @@ private:
 };
 
 ui::Group& Unseen(Object& element) {
-    ui::Group& group = element.Get<ui::Group>() ? *element.Get<ui::Group>() : element.Add<ui::Group>();
+    ui::Group& group = element.Ensure<ui::Group>();
     group.SetAlpha(0);
     return group;
 }

@@ -74,8 +74,10 @@ void TitleManager::AdvanceVersionState() {
     if (canVerCheck && versionState == NONE) versionState = CheckVersion();
 
     if (versionState == UPDATE) {
+        Log::Info("업데이트가 필요합니다. 스토어에서 업데이트를 진행해주시기 바랍니다");
         AskToUpdate("minimum_version_notice", "notice_exit", &TitleManager::Quit);
     } else if (versionState == CHOICE) {
+        Log::Info("업데이트를 하시겠습니까? y/n");
         AskToUpdate("current_version_notice", "notice_playing", &TitleManager::TryLogin);
     } else if (versionState == OK && std::exchange(canTryLogin, false)) {
         TryLogin();
@@ -94,6 +96,7 @@ TitleManager::VERSIONSTATE TitleManager::CheckVersion() {
     const std::optional<int> myVersion = VersionStringToInt(myVerString);
     const std::optional<int> curVersion = VersionStringToInt(latest);
     if (answer.IsSuccess() && !latest.empty() && myVersion && curVersion) {
+        Log::Debug("CheckVersionResult _curVersion {} myVersion {} curVersion {}", latest, *myVersion, *curVersion);
         if (*myVersion >= *curVersion) return VERSIONSTATE::OK;
         if (type == kUpdateOffered) return VERSIONSTATE::CHOICE;
         if (type == kUpdateRequired) return VERSIONSTATE::UPDATE;
@@ -135,8 +138,10 @@ void TitleManager::TryLogin() {
 }
 
 void TitleManager::OnClickGuestLogin() {
-    Popup().Show2ButtonsNotice_YesNo("", TextOf("login_guest_login"), Bind(Data(), &DataManager::GuestLogin));
+    Popup().Show2ButtonsNotice_YesNo("", TextOf("login_guest_login"), Bind(*this, &TitleManager::ConfirmGuestLogin));
 }
+
+void TitleManager::ConfirmGuestLogin() { Data().GuestLogin(); }
 
 void TitleManager::OnClickLoginButton() {
     loginPanel->SetActive(false);

@@ -50,6 +50,7 @@ private:
     VERSIONSTATE CheckVersion();
     void AskToUpdate(const char* noticeKey, const char* refusalKey, void (TitleManager::*onRefusal)());
     void TryLogin();
+    void ConfirmGuestLogin();
     Routine StartGameCoro();
     const char* ChooseFirstScene() const;
     void Quit();

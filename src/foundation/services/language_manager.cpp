@@ -41,10 +41,9 @@ std::vector<LanguageData> TableOrNothing(const std::string& path) {
 Result<std::vector<LanguageData>> ReadLanguageTable(const std::string& path) {
     const auto text = Resources::Read(path);
     if (!text) return text.Error();
-    std::vector<LanguageData> rows;
-    if (Trim(*text).empty()) return rows;
-    const std::string fault = JsonHelper::FromJson(*text, rows);
-    if (!fault.empty()) return Fail("{}: {}", path, fault);
+    if (Trim(*text).empty()) return std::vector<LanguageData>{};
+    Result<std::vector<LanguageData>> rows = JsonHelper::FromJson<LanguageData>(JsonHelper::FixJson(*text));
+    if (!rows) return Fail("{}: {}", path, rows.Error().message);
     return rows;
 }
 
@@ -60,10 +59,9 @@ void LanguageManager::OnCreate() {
 }
 
 std::string LanguageManager::GetString(std::string_view key) {
-    if (LanguageManager* manager = Instance()) {
+    if (const LanguageManager* manager = Instance()) {
         const auto found = manager->languageDictionary.find(key);
         if (found != manager->languageDictionary.end()) return found->second;
-        manager->missingKeys_.emplace(key);
     }
     Log::Warning("GetString(): Not found key = {}", key);
     return std::string(key);
@@ -94,11 +92,6 @@ void LanguageManager::SetLanguage(Language language, LanguageDBCallback callback
 
 void LanguageManager::OnChange(const Tracked& owner, Action action) {
     if (Instance()) Instance()->changed_.Connect(owner, std::move(action));
-}
-
-std::vector<std::string> LanguageManager::TakeMissingKeys() {
-    const std::set<std::string> keys = std::exchange(missingKeys_, {});
-    return {keys.begin(), keys.end()};
 }
 
 void LanguageManager::Store(const LanguageData& row) {

@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +47,6 @@ public:
     // For a text that a screen writes itself: runs after each change of language for as long as `owner` lives.
     static void OnChange(const Tracked& owner, Action action);
 
-    // The keys that were asked for in vain since the last call.
-    std::vector<std::string> TakeMissingKeys();
-
 private:
     void OnCreate() override;
     void Store(const LanguageData& row);
@@ -62,7 +58,6 @@ private:
     std::map<std::string, std::string, std::less<>> languageDictionary;
     Language appLanguage = Language::Korean;
     Signal<> changed_;
-    std::set<std::string> missingKeys_;
 };
 
 }  // namespace gridhold

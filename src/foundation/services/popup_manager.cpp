@@ -46,6 +46,11 @@ void PopupManager::Show2Buttons_Consume(const std::string& titleText, const std:
     OnClickNo = std::move(onClickNo);
 }
 
+void PopupManager::ShowShortage(const std::string& contentText, int itemType, int price, ClickCallback onClickPrice) {
+    Show2Buttons_Consume(LanguageManager::GetString("notice"), contentText, itemType, price, false, {});
+    OnClickConsume = std::move(onClickPrice);
+}
+
 void PopupManager::ShowRewardNotice(const std::string& titleText, const std::vector<ItemData>& rewardData) {
     Open(PopupState::Reward, titleText, "", false);
     // Destruction waits for the end of the frame, and the old tiles must give up their places now.

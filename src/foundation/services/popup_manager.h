@@ -42,6 +42,8 @@ public:
     // Unless `canBuy`, the price is red and its button only closes.
     void Show2Buttons_Consume(const std::string& titleText, const std::string& contentText, int itemType, int price,
                               bool canBuy, ClickCallback onClickConsume, ClickCallback onClickNo = {});
+    // The same for a price that the player cannot pay, with a way to get more on the price's button.
+    void ShowShortage(const std::string& contentText, int itemType, int price, ClickCallback onClickPrice);
     void ShowRewardNotice(const std::string& titleText, const std::vector<ItemData>& rewardData);
     // Under the text of the popup that is showing: details such as the name of a file.
     void AddSmallPrint(const std::string& text);

@@ -19,6 +19,7 @@ constexpr int kRowsToLoad = 3;
 template <class Record>
 struct DataManager::RowLoad {
     const char* table;
+    const char* missingLine;
     Record* record;
     void (DataManager::*reset)();
     void (DataManager::*insert)();
@@ -74,17 +75,18 @@ Backend::Callback DataManager::ForThisLoad(Backend::Callback handler) {
 }
 
 void DataManager::LoadUserBlockData() {
-    AskForRow<UserBlockData>(
-        {kBlocks, &myBlockData, &DataManager::ResetUserBlockData, &DataManager::UserBlockDataInsert});
+    AskForRow<UserBlockData>({kBlocks, "블록 데이터가 존재하지 않습니다.", &myBlockData,
+                              &DataManager::ResetUserBlockData, &DataManager::UserBlockDataInsert});
 }
 
 void DataManager::LoadUserMonsterData() {
-    AskForRow<UserMonsterData>(
-        {kMonsters, &myMonsterData, &DataManager::ResetUserMonsterData, &DataManager::UserMonsterDataInsert});
+    AskForRow<UserMonsterData>({kMonsters, "몬스터 데이터가 존재하지 않습니다.", &myMonsterData,
+                                &DataManager::ResetUserMonsterData, &DataManager::UserMonsterDataInsert});
 }
 
 void DataManager::LoadUserPlayData() {
-    AskForRow<UserPlayData>({kPlay, &myPlayData, &DataManager::ResetUserData, &DataManager::GameUserDataInsert});
+    AskForRow<UserPlayData>({kPlay, "데이터가 존재하지 않습니다.", &myPlayData, &DataManager::ResetUserData,
+                             &DataManager::GameUserDataInsert});
 }
 
 template <class Record>
@@ -99,7 +101,7 @@ void DataManager::TakeRow(RowLoad<Record> load, const BackendResult& answer) {
 
     if (!row.found) {
         if (std::exchange(load.inserted, true)) return FailLoad(load.table, "its row cannot be made");
-        Log::Warning("데이터가 존재하지 않습니다. : {}", load.table);
+        Log::Warning("{}", load.missingLine);
         (this->*load.insert)();
         return AskForRow(load);
     }

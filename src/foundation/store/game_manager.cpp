@@ -89,9 +89,10 @@ void GameManager::UpdateCurrency(int itemID, int amount) {
 bool GameManager::CanConsumeCurrency(int itemType, int price) {
     const Currency* currency = FindCurrency(itemType);
     if (!currency || currency->get() >= price) return true;
-    PopupManager::Instance()->Show2Buttons_Consume(LanguageManager::GetString("notice"),
-                                                   LanguageManager::GetString(currency->shortageKey), itemType, price,
-                                                   false, {});
+    PopupManager::Instance()->ShowShortage(LanguageManager::GetString(currency->shortageKey), itemType, price,
+                                           [itemType] {
+                                               if (Instance()) Instance()->currencyWanted.Emit(itemType);
+                                           });
     return false;
 }
 

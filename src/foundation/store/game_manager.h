@@ -35,6 +35,8 @@ public:
 
     // With the item id, after each UpdateCurrency.
     Signal<int> currencyChanged;
+    // With the item id, when the player presses the price in the shortage popup.
+    Signal<int> currencyWanted;
 
     // Each setter saves. Gold never goes below 0; the rest are not bounded.
     static int UserLevel();

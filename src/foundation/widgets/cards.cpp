@@ -67,17 +67,17 @@ ui::Node CardLayout(GradeCard& card, Vec2 size) {
 
 }  // namespace
 
-std::string ShapePicture(int shapeID, int att, int gradeNum) {
-    const ShapeBlockConfig& shapes = Content().shapeConfig;
-    const std::string& tile = shapes.GetBlockSprite(att, gradeNum);
-    const std::string name = fmt::format("shape_{}_{}", shapeID, tile);
-    const ShapeBlockResource* shape = shapes.GetShapeUI(shapeID);
-    if (shape && !Pictures::Exists(name)) Pictures::Define(name, "line=3", ShapeDrawing(*shape, tile));
-    return name;
+void SetBlockUISprite(ui::Image& blockImage, int shapeID, const std::string& blockSprite) {
+    const std::string name = fmt::format("shape_{}_{}", shapeID, blockSprite);
+    const ShapeBlockResource* shape = Content().shapeConfig.GetShapeUI(shapeID);
+    if (shape && !Pictures::Exists(name)) Pictures::Define(name, "line=3", ShapeDrawing(*shape, blockSprite));
+    blockImage.SetPicture(name);
 }
 
-ui::Node ShapeIcon(int shapeID, int att, float size, int gradeNum) {
-    return Icon(ShapePicture(shapeID, att, gradeNum), size);
+ui::Node GetShapeBlockUI(int shapeID, int attNum, float size) {
+    return Icon("", size).Do([=](Object& icon) {
+        SetBlockUISprite(*icon.Get<ui::Image>(), shapeID, Content().shapeConfig.blockSprites[attNum]);
+    });
 }
 
 void GradeBadge::SetGrade(int gradeNum) {
@@ -105,7 +105,7 @@ ui::Node Badge(int gradeNum, float height) {
 
 void GradeCard::ShowBlock(int shapeID, int att, int gradeNum, int level) {
     ShowFrame(gradeNum, gradeNum, level);
-    picture->SetPicture(ShapePicture(shapeID, att, gradeNum));
+    SetBlockUISprite(*picture, shapeID, Content().shapeConfig.GetBlockSprite(att, gradeNum));
     picture->Owner().SetLocalScale(1);
     attIcon->Owner().SetActive(false);
 }

@@ -18,9 +18,10 @@ class Text;
 
 namespace gridhold::theme {
 
-// The name of a square picture of the shape, built of the attribute's tiles with the grade's trim.
-std::string ShapePicture(int shapeID, int att, int gradeNum = 0);
-ui::Node ShapeIcon(int shapeID, int att, float size, int gradeNum = 0);
+// Has the image show the shape on a square, built of that tile.
+void SetBlockUISprite(ui::Image& blockImage, int shapeID, const std::string& blockSprite);
+// A preview of the shape in the attribute's plain tiles.
+ui::Node GetShapeBlockUI(int shapeID, int attNum, float size);
 
 // The grade's letters on a dark plate that widens for them.
 class GradeBadge : public Component {

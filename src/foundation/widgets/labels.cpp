@@ -4,14 +4,6 @@
 #include "foundation/services/apply_language.h"
 
 namespace gridhold::theme {
-namespace {
-
-ApplyLanguageText& FollowerOf(ui::Text& label) {
-    auto* follower = label.Owner().Get<ApplyLanguageText>();
-    return follower ? *follower : label.Owner().Add<ApplyLanguageText>();
-}
-
-}  // namespace
 
 ui::Node Caption(std::string key, float size) {
     ui::Node label = ui::Label("", size);
@@ -35,6 +27,8 @@ void SetKey(ui::Text& label, std::string key) {
     SetPhrase(label, [key = std::move(key)] { return LanguageManager::GetString(key); });
 }
 
-void SetPhrase(ui::Text& label, std::function<std::string()> compose) { FollowerOf(label).Follow(std::move(compose)); }
+void SetPhrase(ui::Text& label, std::function<std::string()> compose) {
+    label.Owner().Ensure<ApplyLanguageText>().Follow(std::move(compose));
+}
 
 }  // namespace gridhold::theme

@@ -46,7 +46,7 @@ inline constexpr std::array<Tone, 5> kAttributeTones{{{0xff9468, 0xfa4a36, 0xa81
                                                       {0xfff06a, 0xffc414, 0xc2700a},
                                                       {0xa8703c, 0x784420, 0x46241a}}};
 
-inline constexpr Color kInk = Color::Hex(0x251a45);
+inline constexpr Color kInk = kInkColor;
 inline constexpr Color kDim = Color::Hex(0x140e3a, 0.78f);
 inline constexpr Color kPaleText = Color::Hex(0xdcd8ff);
 inline constexpr Color kQuietText = Color::Hex(0xb4aef5);

@@ -27,6 +27,10 @@ const UserPlayData& Play() { return DataManager::Instance()->myPlayData; }
 
 void LobbyUIManager::OnStart() {
     GameManager::Instance()->currencyChanged.Connect(*this, [this](int itemID) { UpdateCurrencyUI(itemID); });
+    GameManager::Instance()->currencyWanted.Connect(*this, [this](int itemID) {
+        // A lesson must not be led away from the screen that it teaches.
+        if (!GameManager::Instance()->isTuto) OpenCurrencyList(itemID);
+    });
     LoadUserInfo();
     UpdateCurrencyUI(ItemId::kEnergy);
     lobbyApplyLanguage->SetLanguage();

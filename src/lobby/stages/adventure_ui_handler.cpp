@@ -68,7 +68,7 @@ void AdventureUIHandler::ShowShapes() {
     rndTMP->SetActive(curStageData->isRndBlkSpawn);
     if (curStageData->isRndBlkSpawn) return;
     for (const int shapeID : SplitInts(curStageData->sBlockID)) {
-        ui::Build(*blockInfoRectTrf, theme::ShapeIcon(shapeID, curStageData->mapAtt, kPreviewSize).Name("Shape"));
+        ui::Build(*blockInfoRectTrf, theme::GetShapeBlockUI(shapeID, curStageData->mapAtt, kPreviewSize).Name("Shape"));
     }
 }
 

@@ -38,7 +38,7 @@ Camera& AddStageCamera(Object& root) {
 // A place on the ground of a grid that fills the stage camera's view, in reading order.
 Vec3 Spot(const Camera& camera, int index, int columns, int rows) {
     const Vec2 share = (Vec2(index % columns, rows - 1 - index / columns) + Vec2(0.5f, 0.35f)) / Vec2(columns, rows);
-    return camera.ScreenPointToGround(share * camera.PixelViewport().size).value_or(Vec3(0));
+    return camera.ScreenPointToGround(share * camera.PixelViewport().Size()).value_or(Vec3(0));
 }
 
 void AddCaption(Object& root, Vec3 position, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -18,9 +19,8 @@ void SetOption(Palette& options, std::string_view word) {
 }
 
 std::optional<BookLine> ParseLine(std::string text, std::string place) {
-    std::ranges::replace_if(
-        text, [](char c) { return c == '\t' || c == '\r'; }, ' ');
-    const auto words = SplitText(text, ' ');
+    std::ranges::replace(text, '\t', ' ');
+    const auto words = SplitWords(text, ' ');
     if (words.empty() || words[0].starts_with('#')) return std::nullopt;
 
     BookLine line{std::move(place), std::string(words[0]), {}, {}};
@@ -45,10 +45,9 @@ void Book::AddFolder(std::string_view folder, std::string_view extension, Proble
 void Book::AddText(std::string_view file, std::string_view text, Problems& problems) {
     BookEntry* entry = nullptr;
     BookEntry discarded;
-    for (int number = 1; !text.empty(); ++number) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        auto line = ParseLine(std::string(text.substr(0, end)), fmt::format("{}:{}", file, number));
-        text.remove_prefix(std::min(end + 1, text.size()));
+    int number = 0;
+    for (const std::string& written : Split(text, '\n')) {
+        auto line = ParseLine(written, fmt::format("{}:{}", file, ++number));
         if (!line) continue;
 
         if (line->kind != keyword_) {
@@ -72,7 +71,7 @@ std::optional<BookEntry> Book::Find(std::string_view reference, Problems& proble
     const std::size_t colon = std::min(reference.find(':'), reference.size());
     auto entry = Expand(reference.substr(0, colon), "", 0, problems);
     if (entry && colon < reference.size()) {
-        for (const auto word : SplitText(reference.substr(colon + 1), ',')) SetOption(entry->header.options, word);
+        for (const auto word : SplitWords(reference.substr(colon + 1), ',')) SetOption(entry->header.options, word);
     }
     return entry;
 }
@@ -109,16 +108,6 @@ std::optional<BookEntry> Book::Expand(std::string_view name, const std::string& 
         take(*used);
     }
     return entry;
-}
-
-std::vector<std::string_view> SplitText(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find(separator), text.size());
-        if (end > 0) pieces.push_back(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return pieces;
 }
 
 void LogProblems(const Problems& problems) {

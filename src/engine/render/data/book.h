@@ -53,9 +53,6 @@ private:
     std::vector<std::string> names_;
 };
 
-// The non-empty pieces between separators.
-std::vector<std::string_view> SplitText(std::string_view text, char separator);
-
 void LogProblems(const Problems& problems);
 
 }  // namespace gridhold::render

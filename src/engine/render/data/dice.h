@@ -1,4 +1,5 @@
 // Random numbers for looks that must come out the same each time they are worked out from their seed.
+// Every particle gets its own dice in every frame, so unlike Random these start unrelated from neighbouring seeds.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cctype>
+
+#include "engine/core/format.h"
 
 namespace gridhold::render {
 namespace {
@@ -17,14 +18,6 @@ float Sample(const std::vector<glm::vec2>& keys, float time, Shape shape) {
         return glm::mix(keys[i - 1].y, keys[i].y, shape((time - keys[i - 1].x) / (keys[i].x - keys[i - 1].x)));
     }
     return keys.back().y;
-}
-
-std::optional<glm::vec4> ParseColor(std::string_view hex) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(hex.begin(), hex.end(), value, 16);
-    if (error != std::errc() || end != hex.end() || (hex.size() != 6 && hex.size() != 8)) return std::nullopt;
-    if (hex.size() == 6) value = value << 8 | 0xff;
-    return glm::vec4(value >> 24, value >> 16 & 0xff, value >> 8 & 0xff, value & 0xff) / 255.0f;
 }
 
 }  // namespace
@@ -67,16 +60,14 @@ std::string Fields::Text(std::string_view key, std::string_view fallback) {
 }
 
 float Fields::ParseNumber(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error == std::errc() && end == text.end() && std::isfinite(value)) return value;
+    if (const std::optional<float> value = ParseFloat(text)) return *value;
     Fail(fmt::format("'{}' is not a number", text));
     return 0;
 }
 
 std::vector<float> Fields::ParseNumbers(std::string_view text, std::size_t least, std::size_t most) {
     std::vector<float> numbers;
-    for (const auto piece : SplitText(text, ',')) numbers.push_back(ParseNumber(piece));
+    for (const auto piece : SplitWords(text, ',')) numbers.push_back(ParseNumber(piece));
     if (numbers.size() < least || numbers.size() > most) {
         Fail(fmt::format("'{}' has too {} numbers", text, numbers.size() < least ? "few" : "many"));
         numbers.resize(std::clamp(numbers.size(), least, most));
@@ -114,7 +105,7 @@ Range Fields::Span(std::string_view key, Range fallback) {
 
 Curve Fields::Keys(std::string_view key, float fallback) {
     const std::string text = Text(key);
-    const auto pieces = SplitText(text, ',');
+    const auto pieces = SplitWords(text, ',');
     Curve curve;
     for (const auto piece : pieces) {
         const std::size_t colon = piece.find(':');
@@ -135,9 +126,9 @@ Curve Fields::Keys(std::string_view key, float fallback) {
 Gradient Fields::Colors(std::string_view key, std::string_view fallback) {
     const std::string text = Text(key, fallback);
     Gradient gradient;
-    for (const auto piece : SplitText(text, '/')) {
+    for (const auto piece : SplitWords(text, '/')) {
         if (const auto color = ParseColor(piece)) {
-            gradient.stops.push_back(*color);
+            gradient.stops.push_back(ToVector(*color));
         } else {
             Fail(fmt::format("'{}' is neither a colour nor in the palette", piece));
         }

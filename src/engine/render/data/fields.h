@@ -5,9 +5,12 @@
 
 #include <set>
 
+#include "engine/core/color.h"
 #include "engine/render/data/book.h"
 
 namespace gridhold::render {
+
+inline glm::vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 // "a~b", or one number for both ends.
 struct Range {

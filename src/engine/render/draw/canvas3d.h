@@ -9,8 +9,6 @@
 
 namespace gridhold::render {
 
-inline glm::vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
-
 class Canvas3D {
 public:
     // Ground sprites lie under every model, and air sprites over every model.

@@ -1,4 +1,4 @@
-// Pictures laid in the world and drawn in one go, in the order they were added .
+// Pictures laid in the world and drawn in one go, in the order they were added.
 #pragma once
 
 #include <glm/gtc/type_precision.hpp>

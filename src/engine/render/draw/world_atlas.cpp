@@ -60,7 +60,6 @@ void WorldAtlas::MakeRoom() {
     firstBatchHeight_ = -1;
     shelves_ = {};
     usedHeight_ = 0;
-    ++generation_;
 }
 
 }  // namespace gridhold::render

@@ -17,9 +17,8 @@ public:
     // that suits its width in the field, in world units.
     glm::vec4 Find(std::string_view picture, float width = 1);
 
-    // Call between batches: forgets everything when little room is left, which ends a generation of Find's answers.
+    // Call between batches: forgets everything when little room is left, and with it Find's earlier answers.
     void MakeRoom();
-    int Generation() const { return generation_; }
 
     void Bind() const { texture_.Bind(); }
 
@@ -32,8 +31,7 @@ private:
     gl::Texture texture_;
     std::array<Shelf, 3> shelves_;
     int usedHeight_ = 0;
-    int generation_ = 0;
-    int firstBatchHeight_ = -1;  // What the first batch of this generation took.
+    int firstBatchHeight_ = -1;  // What the first batch after the last forgetting took.
 };
 
 }  // namespace gridhold::render

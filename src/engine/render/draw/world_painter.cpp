@@ -66,7 +66,7 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
 
     const View view = camera.View();
     const glm::ivec2 corner = camera.PixelViewport().min;
-    const glm::ivec2 size = camera.PixelViewport().size;
+    const glm::ivec2 size = camera.PixelViewport().Size();
     const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
     if (scenery_ != nullptr) PrepareScenery(view, size);
     canvas_.Begin(view);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/format.h"
 #include "engine/render/data/dice.h"
 #include "engine/render/data/space.h"
 
@@ -110,7 +111,7 @@ private:
         const float jitter = fields.Number("jitter", 0);
         const int sides = fields.Has("m") ? 2 : 1;
         std::vector<Place> places;
-        for (const auto text : SplitText(listed, ';')) {
+        for (const auto text : SplitWords(listed, ';')) {
             const auto numbers = fields.ParseNumbers(text, 2, 3);
             for (int i = 0; i < static_cast<int>(std::min(repeat[0], kMostRepeats)) * sides; ++i) {
                 const glm::vec2 stray{dice.Roll({-jitter, jitter}), dice.Roll({-jitter, jitter})};
@@ -159,8 +160,8 @@ private:
         if (fields.Has("fine")) prop.small = false;
         for (const auto& [spot, ownScale] : places) {
             const float scale = ownScale * dice.Roll(size);
-            prop.world = Move({spot.x, 0, spot.y}) * stance * Turn(kY, kFacingCamera + dice.Roll(yaw)) *
-                         Scale(glm::vec3(scale));
+            prop.world =
+                Move({spot.x, 0, spot.y}) * stance * Turn(kY, kFacingCamera + dice.Roll(yaw)) * Scale(glm::vec3(scale));
             map_.props.push_back(prop);
             if (listed) taken_.push_back(spot);
             if (!shines) continue;

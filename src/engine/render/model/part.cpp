@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/format.h"
+
 namespace gridhold::render {
 namespace {
 
@@ -91,7 +93,7 @@ bool ReadForm(Fields& fields, const KindRule& rule, Part& part) {
     if (rule.leastPoints == 0) return true;
 
     const std::string points = fields.Text("pts");
-    for (const auto text : SplitText(points, ';')) {
+    for (const auto text : SplitWords(points, ';')) {
         const bool control = rule.kind == PartKind::Plate && text.starts_with('~');
         auto numbers = fields.ParseNumbers(text.substr(control ? 1 : 0), rule.leastNumbers, rule.mostNumbers);
         numbers.resize(4);

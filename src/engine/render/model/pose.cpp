@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/core/time.h"
 
 namespace gridhold::render {
@@ -18,7 +19,7 @@ std::string_view WithoutNumber(std::string_view name) {
 
 PoseClip::Track ReadTrack(Fields& fields) {
     PoseClip::Track track;
-    for (const auto target : SplitText(fields.Kind(), ',')) track.targets.emplace_back(target);
+    for (const auto target : SplitWords(fields.Kind(), ',')) track.targets.emplace_back(target);
     track.offset = {fields.Keys("x", 0), fields.Keys("y", 0), fields.Keys("z", 0)};
     track.turn = {fields.Keys("pitch", 0), fields.Keys("yaw", 0), fields.Keys("roll", 0)};
     track.size = fields.Keys("size", 1);
