@@ -7,7 +7,8 @@
 #include "foundation/store/game_manager.h"
 #include "lobby/blocks/block_ui_handler.h"
 #include "lobby/collection/att_info.h"
-#include "lobby/growth_screens.h"
+#include "lobby/collection/destroy_manager.h"
+#include "lobby/collection/gacha_information.h"
 #include "lobby/lobby_content.h"
 #include "lobby/monsters/monster_ui_handler.h"
 #include "lobby/shell/lobby_manager.h"
@@ -21,18 +22,24 @@ namespace {
 // Fills the collections as the lobby opens and has their pictures made meanwhile, so that a tab of 200 opens at once.
 class CollectionLoader : public ui::Preloader {
 public:
-    explicit CollectionLoader(std::vector<CollectionScreen*> screens) : screens_(std::move(screens)) {}
+    CollectionLoader(BlockUIHandler* blocks, MonsterUIHandler* monsters) : blocks_(*blocks), monsters_(*monsters) {}
 
 private:
     void OnStart() override {
-        for (CollectionScreen* screen : screens_) {
-            screen->Initialize();
-            Add(screen->Owner());
-        }
+        blocks_.InitializeBlockUI();
+        monsters_.InitializeMonsterUI();
+        Add(blocks_.Owner());
+        Add(monsters_.Owner());
     }
 
-    std::vector<CollectionScreen*> screens_;
+    BlockUIHandler& blocks_;
+    MonsterUIHandler& monsters_;
 };
+
+template <class Popup, class... Arguments>
+void AddPopUp(LobbyUIManager& lobby, Arguments... arguments) {
+    lobby.popUpTemplates[Popup::kName] = [=] { return ui::Widget<Popup>(Popup::Layout, arguments...); };
+}
 
 void BuildLobby(Object& root) {
     root.AddChild("GameManager").Add<GameManager>();
@@ -41,14 +48,19 @@ void BuildLobby(Object& root) {
 
     LobbyUIManager& lobby = ui::Build<LobbyUIManager>(root, LobbyUIManager::Layout);
     lobby.lobbyManager = world;
-    lobby.popUpTemplates[DestroyResult::kName] = DestroyResultPopup;
-    lobby.popUpTemplates[CollectionScreen::kAttInfoPopName] = AttInfoPopup;
 
     auto& blocks = ui::Build<BlockUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kBlockTab], BlockUIHandler::Layout);
     auto& monsters =
         ui::Build<MonsterUIHandler>(*lobby.uiPanelArr[LobbyUIManager::kMonsterTab], MonsterUIHandler::Layout);
-    AddGrowthScreens(lobby, blocks, monsters);
-    ui::Build(lobby.Owner(), ui::Box().With<CollectionLoader>(std::vector<CollectionScreen*>{&blocks, &monsters}));
+
+    AddPopUp<BlockDestroyManager>(lobby, &blocks);
+    AddPopUp<MonsterDestroyManager>(lobby, &monsters);
+    AddPopUp<DestroyResult>(lobby);
+    AddPopUp<BlockGachaInformation>(lobby);
+    AddPopUp<MonsterGachaInformation>(lobby);
+    AddPopUp<AttInfo>(lobby);
+
+    ui::Build(lobby.Owner(), ui::Box().With<CollectionLoader>(&blocks, &monsters));
     ui::Build<TutoManager>(root, TutoManager::Layout, &blocks, &monsters);
 }
 

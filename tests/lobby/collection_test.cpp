@@ -14,6 +14,7 @@
 #include "lobby/collection/sort_manager.h"
 #include "lobby/monsters/monster_information.h"
 #include "lobby/monsters/monster_ui_handler.h"
+#include "lobby/widgets/skill_ui.h"
 #include "pilot/lobby_steps.h"
 #include "support/game_test.h"
 
@@ -125,6 +126,31 @@ TEST_F(CollectionTest, MonstersAreSwappedAndTakenOutAndTheStagesGroupIsTheOneSho
     EXPECT_EQ(GameManager::Instance()->curMyMonDeckGroup, 2);
     EXPECT_THAT(Tiles(true), ElementsAre(penguin));
     EXPECT_EQ(Stored().monsters.userDeckMonster[1], penguin + "/empty");
+}
+
+TEST_F(CollectionTest, TheQuietPlacementClosesTheInformationAndKeepsItsMarkersStill) {
+    Open("tab_monster");
+    Tap({bee, "grade_up"});
+    Monsters().OnClickUseMonster();
+    game->Frame();
+    const Vec2 marker = At("Pick#0");
+    game->Wait(0.3);
+    EXPECT_EQ(At("Pick#0"), marker);
+    Tap({"DeckSlot1", penguin});
+    EXPECT_EQ(Store().myMonsterData.userDeckMonster[0], "empty/" + bee);
+    EXPECT_FALSE(game->Sees("GradeUpPop")) << "it was opened for another monster";
+}
+
+TEST_F(CollectionTest, ABlocksSkillPanelReadsInThePlayersLanguage) {
+    Open("tab_block");
+    Tap({"DeckSlot0"});
+    SkillUI& skill = *Blocks().blockInfo->passiveSkillUI;
+    skill.SetSkillUI(2);
+    skill.SetSkillUI(-1);
+    skill.Owner().SetActive(true);
+    game->Frame();
+    EXPECT_EQ(game->TextOf("Skill"), LanguageManager::GetString("skill_2_name"));
+    game->CheckScreen();
 }
 
 TEST_F(CollectionTest, GroupsAndRoomAreBoughtUpToTheirLimits) {

@@ -119,7 +119,9 @@ TEST(DestroyRewards, TheLevelChoosesTheExperienceItem) {
 }
 
 TEST(DestroyRewards, TheBestTakeNoGatesAndTheLastRollChoosesTheirBonus) {
-    const auto script = [](int bonus) { return std::vector<Throw>{{10800, 16200, 0}, {1080, 1619, 0}, {1, 1000, bonus}}; };
+    const auto script = [](int bonus) {
+        return std::vector<Throw>{{10800, 16200, 0}, {1080, 1619, 0}, {1, 1000, bonus}};
+    };
     for (const auto& [roll, id, count] : {std::array{600, 3001, 100}, {601, 4001, 6}, {900, 4001, 6}, {901, 4002, 6}}) {
         EXPECT_EQ(BlockRewards(Grade::SSS, 200, script(roll)), (Items{{kGold, 10800}, {kGem, 1080}, {id, count}}));
     }
@@ -135,8 +137,9 @@ TEST(DestroyRewards, AMonstersEvolutionGateComesBetweenExperienceAndGems) {
             Items expected{{kGold, 100}, {kExpSmall, 14}};
             if (roll == gate) expected.push_back({kMonsterEvolve, count});
             const Throw miss{1, 1000, 1000};
-            EXPECT_EQ(MonsterRewards(classNum, Grade::C, 1, {{100, 150, 100}, {10, 14, 14}, {1, 1000, roll}, miss, miss}),
-                      expected);
+            EXPECT_EQ(
+                MonsterRewards(classNum, Grade::C, 1, {{100, 150, 100}, {10, 14, 14}, {1, 1000, roll}, miss, miss}),
+                expected);
         }
     }
 }

@@ -179,6 +179,41 @@ TEST_F(Growth, AnAdvertisementTakesAnHourOffTheEggThatAskedAndGemsTakeTheRest) {
     ExpectEverythingStored();
 }
 
+TEST_F(Growth, GemsFinishAHatchAtItsPriceOfTheMomentAndOnlyWithRoomAndAMonsterToGive) {
+    account.play.gem = 1000;
+    account.play.itemList = {{AttributeEgg(Attribute::Water), 1}};
+    Open({"tab_monster", "tab_hatch", "Egg5004", "hatch_start"});
+
+    const int capacity = std::exchange(Play().maxMonsterInventoryCount, 2);
+    game->Tap("Nest0/hatch_now");
+    Play().maxMonsterInventoryCount = capacity;
+
+    auto& rows = DataManager::Instance()->dataTable.monStatDataDic;
+    const auto shipped = rows;
+    for (auto& [index, row] : rows) row.attNum = Attribute::Fire;
+    game->Tap("Nest0/hatch_now");
+    EXPECT_TRUE(game->TakeFault("no row"));
+    rows = shipped;
+    EXPECT_EQ(Play().gem, 1000);
+    EXPECT_EQ(Monsters().userMonster, account.monsters.userMonster);
+    EXPECT_FALSE(Monsters().monHatchData[0].IsEmpty());
+
+    // For a moment after an advertisement the label still shows the hour that is gone.
+    WatchAd("Nest0/Ad");
+    const int shown = std::stoi(game->TextOf("Nest0/Price"));
+    game->Tap("Nest0/hatch_now");
+    EXPECT_EQ(Play().gem, 1000 - (shown - 2 * 60));
+}
+
+TEST_F(Growth, OneLevelDownStopsOnceALargePotionHasTakenSeveralWithIt) {
+    account.play.itemList = {{kExpSmall, 3}, {kExpMedium, 1}};
+    const std::string id = account.AddBlock(403, Attribute::Fire, 1, Grade::B);
+    Open({"tab_block", id, "level_up", "level_auto", "Have2001", "Have2001", "Have2001", "Have2002", "AutoDown"});
+    EXPECT_EQ(game->TextOf("LevelUpPop/Level"), "3");
+    EXPECT_TRUE(game->Sees("Use2001"));
+    EXPECT_FALSE(game->Sees("Use2002"));
+}
+
 TEST_F(Growth, TheLevelPreviewFollowsTheUseRowBothWays) {
     account.play.itemList = {{kExpMedium, 2}, {kExpSmall, 20}, {kExpRelic, 1}};
     Open({"tab_block", "303_4_0", "level_up"});

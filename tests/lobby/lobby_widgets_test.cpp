@@ -1,15 +1,24 @@
 #include <set>
 
 #include "engine/core/resources.h"
+#include "engine/scene/scenes.h"
 #include "foundation/data/content.h"
 #include "foundation/widgets/item_slot.h"
 #include "foundation/widgets/widgets.h"
+#include "lobby/blocks/block_slot_maker.h"
 #include "lobby/lobby_content.h"
+#include "lobby/monsters/monster_card.h"
+#include "lobby/shell/earn_effect.h"
 #include "lobby/shell/lobby_ui_manager.h"
+#include "lobby/shell/scene_exits.h"
 #include "lobby/widgets/destroy_result.h"
 #include "lobby/widgets/gacha_grade_information.h"
 #include "lobby/widgets/pagers.h"
+#include "lobby/widgets/sort_slot.h"
 #include "lobby/widgets/ui_status_info.h"
+#include "pilot/stage/stage_accounts.h"
+#include "puzzle/display/puzzle_ui_manager.h"
+#include "puzzle/result/game_clear_ui_handler.h"
 #include "support/game_test.h"
 
 namespace gridhold {
@@ -151,6 +160,107 @@ TEST_F(LobbyWidgetsTest, TheScrollbarPagerSettlesOnAPage) {
         game->Wait(0.3);
         EXPECT_FLOAT_EQ(pager.scrollbar->Value(), swipe.settlesAt);
     }
+}
+
+TEST_F(LobbyWidgetsTest, AListOnAPageIgnoresADragThatSetsOffSideways) {
+    Object& view = Show(ui::Box(ui::Box().Height(5000).Anchor(ui::kTop)).CatchTouches());
+    auto& list = view.Add<ScrollScript>(&ui::RectOf(view.Child(0)), ui::kY);
+    const Vec2 middle = game->CenterOf(view);
+    game->Drag(middle, middle + Vec2(150, 100));
+    EXPECT_EQ(list.Offset(), 0);
+    game->Drag(middle, middle + Vec2(100, 150));
+    EXPECT_GT(list.Offset(), 100);
+}
+
+TEST_F(LobbyWidgetsTest, ASortOptionReportsItselfOnlyWhenItTurnsOn) {
+    SortSlot& slot = Show(ui::Box()).Add<SortSlot>();
+    ui::Build(slot.Owner(),
+              ui::ToggleOf(ui::Box(ui::Label("Level", 40).Ref(slot.nameText)), ui::Box()).Ref(slot.toggle));
+    std::vector<std::string> heard;
+    slot.SetSortSlot(3, [&](int order, const std::string& name) { heard.push_back(std::to_string(order) + name); });
+    slot.ChoiceToggle();
+    slot.toggle->SetOn(false);
+    EXPECT_THAT(heard, ElementsAre("3Level"));
+}
+
+TEST_F(LobbyWidgetsTest, AMonsterCardOpensItsOwnPanelAndGivesWayToItsGradeUp) {
+    const auto layout = [](MonsterCard& card) -> ui::Node {
+        const auto label = [](ui::Text*& text) -> ui::Node { return ui::Label("", 40).Ref(text); };
+        return ui::Picture("card_0")
+            .Name("Card")
+            .Size(300)
+            .Ref(card.attFrame)
+            .Add(theme::Icon("", 200).Ref(card.monImage), label(card.nameText),
+                 ui::Box(ui::Box(label(card.hpText), label(card.atkText), label(card.defText)),
+                         ui::Box(ui::Box(), theme::CloseButton({})))
+                     .Name("CardPanel")
+                     .Hidden()
+                     .Ref(card.infoPanel));
+    };
+    auto& card = *Show(ui::Widget<MonsterCard>(layout)).Get<MonsterCard>();
+    card.gradeUpCard = &Show(ui::Box().Hidden());
+    const MonsterStatusData& row = Content().dataTable.monStatDataDic.at(1);
+    card.SetMonsterCard(row);
+    game->Tap("Card");
+    EXPECT_FLOAT_EQ(std::stof(game->TextOf("CardPanel")), row.hp);
+    game->Tap("CardPanel/Close");
+    EXPECT_FALSE(game->Sees("CardPanel"));
+
+    card.GradeUp();
+    EXPECT_FALSE(game->Sees("Card"));
+    EXPECT_TRUE(card.gradeUpCard->IsActive());
+    EXPECT_EQ(MonsterCard::GetGradeNumber("SS"), Grade::SS);
+    EXPECT_EQ(MonsterCard::GetGradeNumber("D"), -1);
+}
+
+TEST_F(LobbyWidgetsTest, ALooseBlockTileIsDressedAndStripped) {
+    Object& tile = Show(ui::Box());
+    auto& maker = tile.Add<BlockSlotMaker>();
+    maker.frame = ui::Build(tile, ui::Box());
+    maker.blockImage = ui::Build(tile, ui::Box(ui::Picture(""), ui::Picture("")));
+    BlockSlotMaker::SetBlockSprite(*maker.blockImage, "icon_gem");
+    EXPECT_EQ(maker.blockImage->Child(1).Get<ui::Image>()->Picture(), "icon_gem");
+    maker.ResetBlockSlot();
+    game->Frame();
+    EXPECT_EQ(tile.ChildCount(), 0);
+}
+
+TEST_F(LobbyWidgetsTest, ASceneApartGoesBackOneStepAndThenStraightToItsNextScene) {
+    const Handle<Object> holder = Show(ui::Box());
+    auto& collection = holder->Add<CollectionManager>();
+    for (Object** part :
+         {&collection.collectionPanel, &collection.infoPanel, &collection.monsterCam, &collection.monster}) {
+        *part = &holder->AddChild("Part");
+    }
+    collection.OnClickMonsterSlot();
+    EXPECT_FALSE(collection.collectionPanel->IsActive());
+    collection.LoadLobby();
+    game->Frame();
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(collection.collectionPanel->IsActive());
+    EXPECT_FALSE(collection.monster->IsActive());
+
+    collection.LoadLobby();
+    game->Wait(0.1);
+    EXPECT_FALSE(holder);
+    Show(ui::Box()).Add<EvolutionManager>().GoPickUpScene();
+    EXPECT_TRUE(game->UntilScene("IntroScene", 0.1));
+}
+
+TEST_F(LobbyWidgetsTest, InAStageARewardFliesToTheEmblemOfTheResult) {
+    OpenStage(*game, 1);
+    const Handle<EarnEffect> effect = EarnEffect::Create(ui::Build(SceneRoot(), ui::Screen(0)));
+    effect->PlayEffectInPuzzle(ItemId::kGem);
+    Vec2 landing{};
+    game->Until(
+        "the landing",
+        [&] {
+            if (effect) landing = ui::RectOf(effect->Owner().Child(0)).CanvasPosition();
+            return !effect;
+        },
+        1.1);
+    const Vec2 emblem = ui::RectOf(*PuzzleUIManager::Instance()->gameClearPanel->clearIconTrf).CanvasPosition();
+    EXPECT_LT(glm::distance(landing, emblem), 80);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ private:
         Range("atkType", row.atkType, AttackType::Melee, AttackType::Ranged);
         Require(row.atkSpeed > 0, "atkSpeed", "not above 0");
         Require(!row.canEvolve || table_.monStatDataDic.contains(row.index + 1), "canEvolve", "no next form");
+        Require(!row.canEvolve || row.classNum < MonsterClass::Legendary, "canEvolve", "a legendary monster cannot");
         Require(!content_.monsterConfig.GetMonsterObject(row.index).empty(), ContentFile::kMonsterConfig, "no model");
     }
 

@@ -1,6 +1,7 @@
 #include "foundation/widgets/window.h"
 
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "foundation/widgets/buttons.h"
@@ -39,6 +40,7 @@ void CloseUI::OnEnable() { shownInFrame_ = Time::Frame(); }
 void CloseUI::OnUpdate() {
     // A quick tap can go down and come up in one frame: the touch that showed the element must not hide it.
     if (Time::Frame() == shownInFrame_) return;
+    if (Input::IsTouching()) Log::Debug("터치");
     for (const TouchEvent& touch : Input::Touches()) {
         if (touch.phase == TouchEvent::Phase::Down) Owner().SetActive(false);
     }

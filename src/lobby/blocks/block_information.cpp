@@ -6,6 +6,7 @@
 #include "foundation/services/language_manager.h"
 #include "foundation/services/utils.h"
 #include "foundation/widgets/widgets.h"
+#include "lobby/blocks/block_ui_handler.h"
 
 namespace gridhold {
 namespace {
@@ -21,6 +22,15 @@ float BlockInformation::GetBlockPowerStat(const BlockStatusData& status) {
     const auto reach = static_cast<float>(status.detectionLevel * status.atkTargetCnt);
     return Utils::CalculateAtkPower(status.atk, status.atkSpeed, status.critical) * reach +
            Utils::CalculateDefPower(status.hp, status.def, status.avoidance);
+}
+
+void BlockInformation::OnClickUseButton() {
+    CloseBlockInfo();
+    static_cast<BlockUIHandler*>(screen)->UseBlock(data.Number());
+}
+
+void BlockInformation::OnClickCloseBtn() {
+    if (MayClose()) CloseBlockInfo();
 }
 
 void BlockInformation::ShowDetails() {

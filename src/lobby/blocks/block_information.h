@@ -5,11 +5,20 @@
 
 namespace gridhold {
 
+class SkillUI;
+
 class BlockInformation final : public UnitInformation {
 public:
     static float GetBlockPowerStat(const BlockStatusData& status);
 
+    void OpenBlockInfo(Collectible block, bool canUse) { OpenInfo(std::move(block), !canUse); }
+    void CloseBlockInfo() { CloseInfo(); }
+    void OnClickUseButton();
+    void OnClickCloseBtn();
+
     static ui::Node Layout(BlockInformation& info);
+
+    SkillUI* passiveSkillUI = nullptr;  // hidden: no block has a passive skill
 
 private:
     void ShowDetails() override;

@@ -185,10 +185,9 @@ void BlockSummonHandler::CloseRewardPopUp() {
 
 void BlockSummonHandler::OpenBlockGachaInformation() {
     using State = BlockGachaInformation::BlockGachaInfoState;
-    Object& popup = LobbyUIManager::Instance()->LoadPopUpUI(BlockGachaInformation::kName);
-    popup.SetActive(true);
-    popup.GetInChildren<BlockGachaInformation>()->OpenBlockGachaInfoPopUp(summonType == Normal ? State::Normal
-                                                                                                : State::Rare);
+    auto& popup = LobbyUIManager::PopUp<BlockGachaInformation>();
+    popup.Owner().SetActive(true);
+    popup.OpenBlockGachaInfoPopUp(summonType == Normal ? State::Normal : State::Rare);
 }
 
 }  // namespace gridhold

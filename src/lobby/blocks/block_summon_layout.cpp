@@ -30,8 +30,8 @@ ui::Node Prizes(int type) {
                                    {303, Attribute::Wind, {-300, -165}, 22},
                                    {404, Attribute::Electric, {300, -165}, -22}};
     const SummonKind& kind = kSummonKinds[type];
-    ui::Node prizes = ui::Box(Rays(400, kind.tone.Light().WithAlpha(0.55f)).Scale(2.6f),
-                              SummonRune(type, 470).With<Revolve>(-30.0f));
+    ui::Node prizes =
+        ui::Box(Rays(400, kind.tone.Light().WithAlpha(0.55f)).Scale(2.6f), SummonRune(type, 470).With<Revolve>(-30.0f));
     int grade = static_cast<int>(kind.gradeOdds.size());
     for (const Sample& sample : kSamples) {
         --grade;
@@ -68,14 +68,18 @@ ui::Node BlockSummonHandler::KindTab(int type) {
 }
 
 ui::Node BlockSummonHandler::Buttons() {
-    const ui::Node free = ButtonOf(ui::Column(4, Caption("summon_free", kValueSize).Size(270, 42).NoWrap(),
-                                              Icon("icon_ad", 66)),
-                                   kMagic, Bind(*this, &BlockSummonHandler::OnClickAdsButton))
-                              .Name("summon_free")
-                              .Stretch()
-                              .Ref(freeBtn);
-    const ui::Node countdown =
-        Pill("icon_clock", 220).Name("FreeTime").At(12, -18).Untouchable().Ref(freeSummonTimeTag).Ref(freeSummonTimeTMP);
+    const ui::Node free =
+        ButtonOf(ui::Column(4, Caption("summon_free", kValueSize).Size(270, 42).NoWrap(), Icon("icon_ad", 66)), kMagic,
+                 Bind(*this, &BlockSummonHandler::OnClickAdsButton))
+            .Name("summon_free")
+            .Stretch()
+            .Ref(freeBtn);
+    const ui::Node countdown = Pill("icon_clock", 220)
+                                   .Name("FreeTime")
+                                   .At(12, -18)
+                                   .Untouchable()
+                                   .Ref(freeSummonTimeTag)
+                                   .Ref(freeSummonTimeTMP);
     return ui::Row(kGap - 3, ui::Box(free, countdown).Size(kDrawButtonSize),
                    SpendButtonOf("summon_one", kAdd).Size(kDrawButtonSize).Ref(summonOneBtn),
                    SpendButtonOf("summon_five", kPrimary).Size(kDrawButtonSize).Ref(summonFiveBtn));
@@ -92,24 +96,20 @@ ui::Node BlockSummonHandler::RewardWindow() {
 }
 
 ui::Node BlockSummonHandler::Layout(BlockSummonHandler& page) {
-    return ui::Box(
-               ui::Box(KindScene(Normal).Ref(page.summonImages), KindScene(High).Ref(page.summonImages),
-                       RoundButton("icon_info", kPlain, Bind(page, &BlockSummonHandler::OpenBlockGachaInformation))
-                           .Name("Odds")
-                           .Anchor(ui::kTopRight)
-                           .At(-kMargin, -kMargin))
-                   .StretchY(0, kCounterHeight - 10)
-                   .Clip(),
-               Panel()
-                   .StretchX(-50, -50)
-                   .Height(kCounterHeight + 30)
-                   .Anchor(ui::kBottom)
-                   .At(0, -30),
-               ui::Column(kMargin + 6, ui::Row(kMargin, page.KindTab(Normal), page.KindTab(High)).StretchX().Height(180),
-                          page.Buttons())
-                   .StretchX(kMargin, kMargin)
-                   .Anchor(ui::kBottom)
-                   .At(0, 76))
+    return ui::Box(ui::Box(KindScene(Normal).Ref(page.summonImages), KindScene(High).Ref(page.summonImages),
+                           RoundButton("icon_info", kPlain, Bind(page, &BlockSummonHandler::OpenBlockGachaInformation))
+                               .Name("Odds")
+                               .Anchor(ui::kTopRight)
+                               .At(-kMargin, -kMargin))
+                       .StretchY(0, kCounterHeight - 10)
+                       .Clip(),
+                   Panel().StretchX(-50, -50).Height(kCounterHeight + 30).Anchor(ui::kBottom).At(0, -30),
+                   ui::Column(kMargin + 6,
+                              ui::Row(kMargin, page.KindTab(Normal), page.KindTab(High)).StretchX().Height(180),
+                              page.Buttons())
+                       .StretchX(kMargin, kMargin)
+                       .Anchor(ui::kBottom)
+                       .At(0, 76))
         .Name("SummonPage");
 }
 

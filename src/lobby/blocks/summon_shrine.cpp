@@ -29,9 +29,7 @@ ui::Node SummonShrine(int type) {
     return shrine;
 }
 
-ui::Node SummonRune(int type, float size) {
-    return Icon("summon_rune", size).Tint(kSummonKinds[type].tone.Light());
-}
+ui::Node SummonRune(int type, float size) { return Icon("summon_rune", size).Tint(kSummonKinds[type].tone.Light()); }
 
 ui::Node SummonOrb(int type, float size) {
     const Tone tone = kSummonKinds[type].tone;

@@ -37,19 +37,12 @@ ui::Node Rule(std::string key, const char* multiplier, Color color) {
                                  ui::Label(multiplier, kHeadingSize).Tint(color).Anchor(ui::kRight).At(-32, 0));
 }
 
-class AttInfo : public Component {
-public:
-    void Close() { Owner().SetActive(false); }
-};
-
 }  // namespace
 
-ui::Node AttInfoPopup() {
-    return ui::Widget<AttInfo>([](AttInfo& popup) {
-        return Window({.title = "affinity_title", .onClose = Bind(popup, &AttInfo::Close), .tone = kAction},
-                      ui::Column(kSmallGap, Wheel(), Rule("affinity_strong", "x1.5", kGoodText),
-                                 Rule("affinity_weak", "x0.5", kBadText)));
-    });
+ui::Node AttInfo::Layout(AttInfo& popup) {
+    return Window({.title = "affinity_title", .onClose = Bind(popup, &AttInfo::Close), .tone = kAction},
+                  ui::Column(kSmallGap, Wheel(), Rule("affinity_strong", "x1.5", kGoodText),
+                             Rule("affinity_weak", "x0.5", kBadText)));
 }
 
 }  // namespace gridhold

@@ -5,6 +5,13 @@
 
 namespace gridhold {
 
-ui::Node AttInfoPopup();
+class AttInfo : public Component {
+public:
+    static constexpr const char* kName = "Pop_AttInfo";
+
+    void Close() { Owner().SetActive(false); }
+
+    static ui::Node Layout(AttInfo& popup);
+};
 
 }  // namespace gridhold

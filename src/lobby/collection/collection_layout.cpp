@@ -5,7 +5,6 @@
 #include "foundation/widgets/widgets.h"
 #include "lobby/collection/collection_look.h"
 #include "lobby/collection/collection_screen.h"
-#include "lobby/collection/sort_manager.h"
 #include "lobby/collection/unit_information.h"
 
 namespace gridhold {
@@ -69,7 +68,7 @@ ui::Node CollectionScreen::Banner(CollectionScreen& screen, const CollectionLook
                  .Anchor(ui::kBottomLeft)
                  .At(kMargin, 22)
                  .Ref(screen.tapUI),
-             RoundButton("icon_close", kDanger, Bind(screen, &CollectionScreen::CloseUI), 78)
+             RoundButton("icon_close", kDanger, look.onClose, 78)
                  .Name("Close")
                  .Anchor(ui::kTopRight)
                  .At(-14, -14)
@@ -100,21 +99,19 @@ ui::Node CollectionScreen::Inventory(CollectionScreen& screen, const CollectionL
                                .Do([&screen](Object& pill) { screen.invenPlusBtn = pill.Find("Plus"); });
     return ui::Box(ScrollList(CardGrid().Name("Tiles").Ref(screen.slotParent)).Stretch(12, kHeaderHeight - 4, 12, 0),
                    Header(ui::Row(kGap, Caption(look.owned, kHeadingSize - 4).NoWrap(), count),
-                          ui::Row(kGap - 4, ui::Node(look.sort).Ref(screen.sortMgr),
-                                  IconButton("icon_trash", kDanger, {}, 84).Name("Destroy").Ref(screen.destroyBtn))))
+                          ui::Row(kGap - 4, look.sort,
+                                  IconButton("icon_trash", kDanger, look.onDestroy, 84).Name("Destroy"))))
         .Name("Inventory");
 }
 
 ui::Node CollectionScreen::PlacementArea(CollectionScreen& screen, const CollectionLook& look) {
     constexpr float kTileY = -10;
-    return ui::Box(Rays(720, kPlain.Light().WithAlpha(0.5f)).At(0, kTileY),
-                   Glow(560, kGlow.WithAlpha(0.6f)).At(0, kTileY), Sparkles({520, 420}).At(0, kTileY),
-                   Caption(look.placingHint, kBodySize + 2).StretchX(60, 60).Height(120).Anchor(ui::kTop).At(0, -50),
-                   Button("cancle", kPlain, Bind(screen, &CollectionScreen::CancelPlacement))
-                       .Anchor(ui::kBottom)
-                       .At(0, 84)
-                       .Ref(screen.cancelButton),
-                   ui::Box().Name("Chosen").Size(kDeckCardSize).At(0, kTileY).Ref(screen.changeSlotTrf))
+    return ui::Box(
+               Rays(720, kPlain.Light().WithAlpha(0.5f)).At(0, kTileY), Glow(560, kGlow.WithAlpha(0.6f)).At(0, kTileY),
+               Sparkles({520, 420}).At(0, kTileY),
+               Caption(look.placingHint, kBodySize + 2).StretchX(60, 60).Height(120).Anchor(ui::kTop).At(0, -50),
+               Button("cancle", kPlain, look.onCancelPlacement).Anchor(ui::kBottom).At(0, 84).Ref(screen.cancelButton),
+               ui::Box().Name("Chosen").Size(kDeckCardSize).At(0, kTileY).Ref(screen.changeSlotTrf))
         .Name("Placement");
 }
 
@@ -127,7 +124,7 @@ ui::Node CollectionScreen::Layout(CollectionScreen& screen, const CollectionLook
                    page("DeckPage")
                        .Add(belowDeck(Inventory(screen, look)).Ref(screen.inventory), DeckPanel(screen, look),
                             belowDeck(PlacementArea(screen, look)).Hidden().Ref(screen.changeDeckPanel)),
-                   page("DrawPage").Hidden(),
+                   page("DrawPage").Hidden().Add(look.drawPage),
                    ui::Node(look.information).Hidden().Ref(screen.info).Do([&screen](Object&) {
                        screen.info->screen = &screen;
                    }))

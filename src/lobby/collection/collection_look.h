@@ -1,9 +1,10 @@
-// What sets the block screen's look apart from the monster screen's.
+// What sets the block screen's layout apart from the monster screen's.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/ui/node.h"
 #include "lobby/widgets/tap_ui.h"
 
@@ -27,10 +28,15 @@ struct CollectionLook {
 
     std::vector<Mascot> mascots;
     SubTab drawTab;
+    ui::Node drawPage;
     ui::Nodes places;
     ui::Nodes besidePlaces;
     ui::Node sort;
     ui::Node information;
+
+    Action onClose;
+    Action onDestroy;
+    Action onCancelPlacement;
 };
 
 }  // namespace gridhold

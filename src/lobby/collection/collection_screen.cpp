@@ -8,11 +8,10 @@
 #include "foundation/services/popup_manager.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/store/game_manager.h"
-#include "foundation/widgets/cards.h"
 #include "foundation/widgets/widgets.h"
+#include "lobby/collection/att_info.h"
 #include "lobby/collection/collection_slot.h"
 #include "lobby/collection/deck_slot.h"
-#include "lobby/collection/sort_manager.h"
 #include "lobby/collection/unit_information.h"
 #include "lobby/shell/lobby_ui_manager.h"
 #include "lobby/widgets/deck_group.h"
@@ -32,20 +31,6 @@ void OfferForGems(const char* titleKey, const char* textKey, int price, Action b
 
 }  // namespace
 
-void CollectionScreen::Initialize() {
-    const Ledger ledger = Records();
-    const int groupCount = std::clamp(ledger.groupCount, 1, static_cast<int>(ledger.decks.size()));
-    while (std::ssize(deckGroups) < groupCount) AddDeckGroupUI();
-    deckGroup = std::clamp(ledger.stageGroup, 1, groupCount);
-    deckGroups[deckGroup - 1]->ActiveDeckGroup();
-
-    for (Collectible& owned : Owned()) AddSlot(std::move(owned));
-    ShowDeck();
-    sortMgr->SetSortManager(slotList);
-    sortMgr->SortSlots();
-    UpdateInventoryCount();
-}
-
 void CollectionScreen::OnDisable() {
     CancelPlacement();
     SaveChangedDecks();
@@ -61,12 +46,6 @@ CollectionSlot* CollectionScreen::FindSlot(std::string_view id) const {
     return found == slotList.end() ? nullptr : *found;
 }
 
-CollectionSlot& CollectionScreen::MakeSlot(Collectible shown, Object& parent, int order) {
-    CollectionSlot& slot = AddSlotComponent(ui::Build(parent, ui::Box(theme::Card()).Size(theme::kGridCardSize)));
-    slot.SetSlot(std::move(shown), *this, order);
-    return slot;
-}
-
 void CollectionScreen::AddSlot(Collectible shown) {
     slotList.push_back(&MakeSlot(std::move(shown), *slotParent, static_cast<int>(slotList.size())));
 }
@@ -76,14 +55,13 @@ void CollectionScreen::UpdateSlots(const Collectible& changed) {
     if (DeckSlot* place = FindUpdateDeckSlot(changed.ID())) place->SetDeckSlot(changed);
 }
 
-void CollectionScreen::DestroyInventory(const std::string& id) {
+void CollectionScreen::RemoveSlot(std::string_view id) {
     CollectionSlot* slot = FindSlot(id);
     if (!slot) return;
     std::erase(slotList, slot);
     slot->Owner().SetActive(false);
     slot->Owner().Destroy();
     for (int position = 0; CollectionSlot * other : slotList) other->order = position++;
-    Forget(id);
     UpdateInventoryCount();
     // It may have left a deck only in memory so far.
     SaveChangedDecks();
@@ -124,7 +102,15 @@ void CollectionScreen::EndChoice() {
 
 // ---- Deck groups
 
-void CollectionScreen::ClickGroupTab(int groupIndex) {
+void CollectionScreen::LoadDeckGroupData() {
+    const Ledger ledger = Records();
+    const int groupCount = std::clamp(ledger.groupCount, 1, static_cast<int>(ledger.decks.size()));
+    while (std::ssize(deckGroups) < groupCount) AddDeckGroupUI();
+    deckGroup = std::clamp(ledger.stageGroup, 1, groupCount);
+    deckGroups[deckGroup - 1]->ActiveDeckGroup();
+}
+
+void CollectionScreen::ChangeGroup(int groupIndex) {
     if (groupIndex == deckGroup) return;
     CancelPlacement();
     deckGroups[deckGroup - 1]->ActiveDeckGroup();
@@ -135,16 +121,16 @@ void CollectionScreen::ClickGroupTab(int groupIndex) {
 
 void CollectionScreen::OnClickDeckGroupPlusButton() {
     OfferForGems("ui_deck_expand", Records().newGroupNotice, CONSTANTS::expandDeckGroupPrice,
-                 Bind(*this, &CollectionScreen::AddDeckGroup));
+                 Bind(*this, &CollectionScreen::OnGroupBought));
 }
 
-void CollectionScreen::AddDeckGroup() {
+void CollectionScreen::AddDeckGroup(std::string deck) {
     Log::Debug("덱그룹추가");
     const Ledger ledger = Records();
     Store().ConsumeOneItem(ItemId::kGem, CONSTANTS::expandDeckGroupPrice);
     AddDeckGroupUI();
     ledger.groupCount = static_cast<int>(deckGroups.size());
-    if (std::ssize(ledger.decks) < ledger.groupCount) ledger.decks.push_back(NewDeck());
+    if (std::ssize(ledger.decks) < ledger.groupCount) ledger.decks.push_back(std::move(deck));
     (Store().*ledger.saveGroupCount)();
     isDeckChange = true;
     SaveChangedDecks();
@@ -153,7 +139,7 @@ void CollectionScreen::AddDeckGroup() {
 void CollectionScreen::AddDeckGroupUI() {
     Object& button = ui::Build(*deckGroupTrf, DeckGroupButton().Ref(deckGroups));
     const int count = static_cast<int>(deckGroups.size());
-    deckGroups.back()->SetDeckGroup(count, Bind(*this, &CollectionScreen::ClickGroupTab));
+    deckGroups.back()->SetDeckGroup(count, Bind(*this, &CollectionScreen::OnGroupTab));
     button.SetSiblingIndex(count - 1);
     deckGroupPlusBtn->SetActive(count < CONSTANTS::maxDeckGroupCount);
 }
@@ -201,16 +187,16 @@ void CollectionScreen::OpenInformation(CollectionSlot& slot) {
     info->OpenInfo(slot.data, slot.isUse);
 }
 
-void CollectionScreen::BeginPlacement() {
-    if (LiftChosen()) placementBegan.Emit();
+void CollectionScreen::OpenDeckInformation(std::string_view id) {
+    if (CollectionSlot* slot = FindSlot(id)) OpenInformation(*slot);
 }
 
-bool CollectionScreen::LiftChosen() {
+bool CollectionScreen::LiftChosen(const DeckSlot* only) {
     if (!choiceSlot || choiceSlot->isUse) return false;
     ShowPlacementArea(true);
     choiceSlot->Lift(*changeSlotTrf);
     for (DeckSlot* place : deckSlotList) {
-        if (Accepts(*place, choiceSlot->data)) {
+        if (!only || place == only) {
             place->CanChangeDeck();
         } else {
             place->OffDeckSlot();
@@ -255,9 +241,9 @@ void CollectionScreen::ShowPage(int n) {
     tapUI->MoveTapImage(n);
 }
 
-void CollectionScreen::OnClickInfoButton() { LobbyUIManager::Instance()->LoadPopUpUI(kAttInfoPopName).SetActive(true); }
+void CollectionScreen::OnClickInfoButton() { LobbyUIManager::PopUp<AttInfo>().Owner().SetActive(true); }
 
-void CollectionScreen::CloseUI() {
+void CollectionScreen::CloseTab() {
     if (!GameManager::Instance()->isTuto) LobbyUIManager::Instance()->CloseTabUI();
 }
 

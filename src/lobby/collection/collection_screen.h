@@ -15,7 +15,6 @@
 namespace gridhold {
 
 namespace ui {
-class Button;
 class Text;
 }  // namespace ui
 
@@ -23,7 +22,6 @@ class CollectionSlot;
 class DataManager;
 class DeckGroup;
 class DeckSlot;
-class SortManager;
 class TapUI;
 class UnitInformation;
 struct CollectionLook;
@@ -44,22 +42,17 @@ public:
     enum class UIState { Idle, Destroy, GradeUp };
     enum Page : int { kDeckPage, kDrawPage };  // The second is where new ones come from: the summon or the hatch.
 
-    static constexpr const char* kAttInfoPopName = "Pop_AttInfo";
-
-    // Once, when the game state exists: makes the group buttons and the tiles.
-    void Initialize();
-
     // ---- The inventory
 
     bool HasRoomFor(int count) const;
     // Null when nothing of that id has a tile.
     CollectionSlot* FindSlot(std::string_view id) const;
     // Takes it out of the grid, the game state and the stored collection. Saving the collection is the caller's.
-    void DestroyInventory(const std::string& id);
+    virtual void DestroyInventory(const std::string& id) = 0;
     void UpdateInventoryCount();
     void OnClickInventoryPlusButton();
     // A tile that belongs to this screen but not to its list: for the popups that choose among copies.
-    CollectionSlot& MakeSlot(Collectible shown, Object& parent, int order = 0);
+    virtual CollectionSlot& MakeSlot(Collectible shown, Object& parent, int order) = 0;
     // Redraws its tile and its deck place after a change of the record.
     void UpdateSlots(const Collectible& changed);
 
@@ -72,13 +65,13 @@ public:
 
     // In any group, on screen or not.
     bool IsInAnyDeck(std::string_view id);
-    void ClickGroupTab(int groupIndex);
+
     void OnClickDeckGroupPlusButton();
     // Null when the deck on screen does not hold it.
     DeckSlot* FindUpdateDeckSlot(std::string_view id) const;
     void OpenInformation(CollectionSlot& slot);
-    // A placement: lifts the tile whose information was opened last, puts it in a place, or gives up.
-    void BeginPlacement();
+    void OpenDeckInformation(std::string_view id);
+    // The two ends of a placement: the lifted tile goes into a place, or back into the grid.
     void ChangeDeckSlot(DeckSlot& place);
     void CancelPlacement();
 
@@ -86,7 +79,6 @@ public:
 
     void TapClick(int n);
     void OnClickInfoButton();
-    void CloseUI();
 
     Signal<> placementBegan;
     Signal<> placed;
@@ -101,9 +93,6 @@ public:
     bool isDeckChange = false;
 
     UnitInformation* info = nullptr;
-    // By Page: holders between the banner and the tab bar.
-    std::vector<Object*> popArr;
-    ui::Button* destroyBtn = nullptr;
     Object* closeButton = nullptr;
     Object* cancelButton = nullptr;
     Object* deckRow = nullptr;
@@ -123,18 +112,26 @@ protected:
     };
 
     virtual Ledger Records() const = 0;
-    virtual std::vector<Collectible> Owned() const = 0;
-    // Removes it from the game state and the stored collection.
-    virtual void Forget(const std::string& id) = 0;
-    virtual std::string NewDeck() const = 0;
-    virtual CollectionSlot& AddSlotComponent(Object& tile) const = 0;
-    // Whether the place may receive the one that is being placed.
-    virtual bool Accepts(const DeckSlot& place, const Collectible& chosen) const = 0;
+    // What the group buttons and the purchase of a group do.
+    virtual void OnGroupTab(int groupIndex) = 0;
+    virtual void OnGroupBought() = 0;
 
-    // The start of a placement, of which nobody is told. False when there is nothing to place.
-    bool LiftChosen();
+    // Makes the group buttons, and chooses the group that the stages use.
+    void LoadDeckGroupData();
+    void ChangeGroup(int groupIndex);
+    // Takes the price, and saves the new group with it.
+    void AddDeckGroup(std::string deck);
+    void ShowDeck();
+
     // A tile at the end of the grid.
     void AddSlot(Collectible shown);
+    void RemoveSlot(std::string_view id);
+
+    // Begins a placement of the tile whose information was opened last. Every place may receive it, or `only` alone.
+    // False when there is nothing to place.
+    bool LiftChosen(const DeckSlot* only = nullptr);
+    // Does nothing while the tutorial runs.
+    static void CloseTab();
     // Writes the id into the deck string on screen, and shows the result.
     void SetDeckPlace(int order, const std::string& id);
     void SaveChangedDecks();
@@ -149,13 +146,13 @@ private:
 
     void OnDisable() override;
     void AddDeckGroupUI();
-    void AddDeckGroup();
-    void ShowDeck();
+
     void ExpandInventory();
     void ShowPlacementArea(bool shown);
     void ShowPage(int n);
 
-    SortManager* sortMgr = nullptr;
+    // By Page: holders between the banner and the tab bar.
+    std::vector<Object*> popArr;
     TapUI* tapUI = nullptr;
     std::vector<DeckGroup*> deckGroups;
     Object* deckGroupTrf = nullptr;

@@ -4,7 +4,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/cards.h"
 #include "lobby/collection/collection_screen.h"
-#include "lobby/collection/press_scale.h"
+#include "lobby/widgets/tile_motion.h"
 
 namespace gridhold {
 namespace {
@@ -12,6 +12,8 @@ namespace {
 constexpr float kLiftedScale = 1.3f;
 
 }  // namespace
+
+ui::Node CollectionSlot::Layout() { return ui::Box(theme::Card()).Size(theme::kGridCardSize); }
 
 void CollectionSlot::SetSlot(Collectible shown, CollectionScreen& owner, int position) {
     data = std::move(shown);

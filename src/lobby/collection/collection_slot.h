@@ -28,6 +28,9 @@ public:
     void Lift(Object& holder);
     void PutBack(Object& grid);
 
+    // What a tile's component is added to.
+    static ui::Node Layout();
+
     // The tile's whole look, a child that fills it.
     theme::GradeCard& Card() const { return *card_; }
 
@@ -59,12 +62,26 @@ private:
 
 class BlockSlot final : public CollectionSlot {
 public:
+    using BlockSlotState = SlotState;
+
     BlockSlot() : CollectionSlot(0.9f) {}
+
+    void SetBlockSlot(Collectible block, CollectionScreen& owner, int position) {
+        SetSlot(std::move(block), owner, position);
+    }
+    void SelectBlockSlot() { SelectSlot(); }
 };
 
 class MonsterSlot final : public CollectionSlot {
 public:
+    using MonsterSlotState = SlotState;
+
     MonsterSlot() : CollectionSlot(0.8f) {}
+
+    void SetMonsterSlot(Collectible monster, CollectionScreen& owner, int position) {
+        SetSlot(std::move(monster), owner, position);
+    }
+    void OnOffUseImage(bool inDeck) { OnOffUseIcon(inDeck); }
 };
 
 }  // namespace gridhold

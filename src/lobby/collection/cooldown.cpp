@@ -8,7 +8,8 @@ namespace gridhold {
 int SecondsLeft(const std::string& since, int length) {
     const std::optional<UtcTime> start = ParseUtc(since);
     if (!start) return 0;
-    return std::max(0, SaturatingAdd(length, DataManager::GetTimeSpan(*start, DataManager::Instance()->GetCurrentTime())));
+    return std::max(0,
+                    SaturatingAdd(length, DataManager::GetTimeSpan(*start, DataManager::Instance()->GetCurrentTime())));
 }
 
 }  // namespace gridhold

@@ -3,15 +3,12 @@
 #include "foundation/widgets/cards.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/collection/collection_screen.h"
-#include "lobby/collection/press_scale.h"
+#include "lobby/widgets/tile_motion.h"
 
 namespace gridhold {
 namespace {
 
-constexpr float kPressedScale = 0.9f;
 constexpr float kMarkerY = 170;
-constexpr float kMarkerRise = 20;
-constexpr float kMarkerSeconds = 0.5f;
 
 }  // namespace
 
@@ -24,13 +21,15 @@ void DeckSlot::SetDeckSlot(Collectible shown) {
 
 void DeckSlot::CanChangeDeck() {
     state = DeckSlotState::Change;
-    pickFrame->SetActive(true);
-    pickImage->SetActive(true);
-    pickImage->SetLocalPosition({0, kMarkerY, 0});
-    tween::LocalMoveY(*pickImage, kMarkerY + kMarkerRise, kMarkerSeconds).SetLoops(kForever, Loop::Yoyo);
+    OnOffPickIcon(true);
+    BobPickArrow(*pickImage, kMarkerY);
 }
 
-void DeckSlot::StopMarker() { tween::Kill(*pickImage); }
+void DeckSlot::OnOffPickIcon(bool shown) {
+    tween::Kill(*pickImage);
+    pickImage->SetActive(shown);
+    pickFrame->SetActive(shown);
+}
 
 void DeckSlot::OffDeckSlot() {
     state = DeckSlotState::Off;
@@ -39,9 +38,7 @@ void DeckSlot::OffDeckSlot() {
 
 void DeckSlot::CompleteChangeDeck() {
     state = data ? DeckSlotState::None : DeckSlotState::Empty;
-    StopMarker();
-    pickFrame->SetActive(false);
-    pickImage->SetActive(false);
+    OnOffPickIcon(false);
     lockImage->SetActive(false);
 }
 
@@ -59,7 +56,7 @@ void DeckSlot::OnPointerUp(const ui::PointerEvent&) {
 
 void DeckSlot::OnPointerClick(const ui::PointerEvent&) {
     if (state != DeckSlotState::None) return Receive();
-    if (CollectionSlot* tile = screen_->FindSlot(data.ID())) screen_->OpenInformation(*tile);
+    screen_->OpenDeckInformation(data.ID());
 }
 
 void DeckSlot::OnDrop(const ui::PointerEvent&) { Receive(); }

@@ -18,7 +18,8 @@ public:
     // An empty collectible empties the place.
     void SetDeckSlot(Collectible shown);
     void CanChangeDeck();
-    void StopMarker();
+    // The marker, standing still.
+    void OnOffPickIcon(bool shown);
     void OffDeckSlot();
     void CompleteChangeDeck();
 
@@ -44,7 +45,19 @@ private:
     Object* lockImage = nullptr;
 };
 
-class BlockDeckSlot final : public DeckSlot {};
-class MonsterDeck final : public DeckSlot {};
+class BlockDeckSlot final : public DeckSlot {
+public:
+    using BlockDeckSlotState = DeckSlotState;
+
+    void ResetDeckSlot() { SetDeckSlot({}); }
+};
+
+class MonsterDeck final : public DeckSlot {
+public:
+    using MonsterDeckState = DeckSlotState;
+
+    void SetMonsterDeck(Collectible monster) { SetDeckSlot(std::move(monster)); }
+    void ResetMonsterDeck() { SetDeckSlot({}); }
+};
 
 }  // namespace gridhold

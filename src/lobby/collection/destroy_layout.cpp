@@ -7,14 +7,13 @@ namespace gridhold {
 ui::Node DestroyManager::Layout(DestroyManager& popup) {
     using namespace theme;
     const ui::Node controls =
-        ui::Box(Pill("icon_check", 200).Name("Count").Anchor(ui::kLeft).At(26, 0).Ref(popup.countTMP),
-                ui::Row(kSmallGap,
-                        Dropdown(310).Name("Select").Ref(popup.selectDropdown).Do([&popup](Object&) {
-                            popup.selectDropdown->onValueChanged.Connect(
-                                Bind(popup, &DestroyManager::OnValueChagedSelectDropdown));
-                        }),
-                        popup.SortControl().Width(310).Ref(popup.sortMgr))
-                    .Anchor(ui::kRight))
+        ui::Box(
+            Pill("icon_check", 200).Name("Count").Anchor(ui::kLeft).At(26, 0).Ref(popup.countTMP),
+            ui::Row(kSmallGap, Dropdown(310).Name("Select").Ref(popup.selectDropdown).Do([&popup](Object&) {
+                popup.selectDropdown->onValueChanged.Connect(Bind(popup, &DestroyManager::OnValueChagedSelectDropdown));
+            }),
+                    popup.SortControl().Width(310).Ref(popup.sortMgr))
+                .Anchor(ui::kRight))
             .Height(86);
     const ui::Node candidates = Tray().Height(960).Add(
         ui::Column(kGap, Icon("icon_box_open", 220).Alpha(0.6f), Note("destroy_empty", kValueSize).Size(700, 100))

@@ -25,11 +25,9 @@ std::vector<std::string> OptionTitles() {
 
 }  // namespace
 
-DestroyManager& DestroyManager::Load(const char* name) {
-    return *LobbyUIManager::Instance()->LoadPopUpUI(name).GetInChildren<DestroyManager>();
+void DestroyManager::OpenDestroy(const Slots& owned, const char* titleKey) {
+    Open(CollectionScreen::UIState::Destroy, owned, titleKey);
 }
-
-void DestroyManager::OpenDestroy(const Slots& owned) { Open(CollectionScreen::UIState::Destroy, owned, TitleKey()); }
 
 void DestroyManager::OpenDestroyGradeMode(int count, const Slots& candidates, ChoiceCallback onChoice) {
     maxChoiceCount = count;
@@ -40,7 +38,7 @@ void DestroyManager::OpenDestroyGradeMode(int count, const Slots& candidates, Ch
 void DestroyManager::Open(CollectionScreen::UIState purpose, const Slots& candidates, const char* titleKey) {
     screen->BeginChoice(purpose, *this);
     for (const CollectionSlot* slot : candidates) {
-        if (!screen->IsInAnyDeck(slot->data.ID())) slotList.push_back(&screen->MakeSlot(slot->data, *slotParent));
+        if (!screen->IsInAnyDeck(slot->data.ID())) slotList.push_back(&screen->MakeSlot(slot->data, *slotParent, 0));
     }
     theme::SetKey(*titleTMP, titleKey);
     theme::SetKey(*hintTMP, IsDestroying() ? "destroy_hint" : "destroy_choice_hint");
@@ -79,20 +77,28 @@ void DestroyManager::Deselect(CollectionSlot& slot) {
 }
 
 void DestroyManager::OnValueChagedSelectDropdown(int option) {
-    selectSlotList.clear();
+    option == 0 ? DeselectAll() : SelectByGrade(option - 1);
+}
+
+void DestroyManager::SelectByGrade(int grade) {
+    DeselectAll();
     for (CollectionSlot* slot : slotList) {
-        const bool wanted = slot->data.GradeNum() < option;
-        if (slot->isSelect != wanted) slot->ActiveSelectImage();
-        if (wanted) selectSlotList.push_back(slot);
+        if (slot->data.GradeNum() > grade) continue;
+        slot->ActiveSelectImage();
+        selectSlotList.push_back(slot);
     }
+    UpdateCount();
+}
+
+void DestroyManager::DeselectAll() {
+    for (CollectionSlot* slot : std::exchange(selectSlotList, {})) slot->ActiveSelectImage();
     UpdateCount();
 }
 
 void DestroyManager::OnClickDestroyButton() {
     if (selectSlotList.empty()) return;
-    std::vector<ItemData> rewards;
+    const std::vector<ItemData> rewards = TotalReward();
     for (CollectionSlot* slot : std::exchange(selectSlotList, {})) {
-        MergeRewards(rewards, RewardsOf(slot->data));
         screen->DestroyInventory(slot->data.ID());
         std::erase(slotList, slot);
         slot->Owner().Destroy();
@@ -106,10 +112,10 @@ void DestroyManager::OpenDestroyResult(const std::vector<ItemData>& rewards) {
     DataManager::Instance()->EarnItem(rewards);
     DataManager::Instance()->SaveUserItemList();
 
-    Object& result = LobbyUIManager::Instance()->LoadPopUpUI(DestroyResult::kName);
-    result.SetAsLastSibling();
-    result.SetActive(true);
-    result.GetInChildren<DestroyResult>()->OpenDestroyResult(rewards);
+    auto& result = LobbyUIManager::PopUp<DestroyResult>();
+    result.Owner().SetAsLastSibling();
+    result.Owner().SetActive(true);
+    result.OpenDestroyResult(rewards);
 }
 
 void DestroyManager::OnClickChoiceButton() {
@@ -129,8 +135,11 @@ ui::Node BlockDestroyManager::SortControl() const {
 
 void BlockDestroyManager::SaveCollection() const { DataManager::Instance()->SaveUserBlockData(); }
 
-std::vector<ItemData> BlockDestroyManager::RewardsOf(const Collectible& destroyed) const {
-    return SetBlockDestroyReward(*destroyed.Block(), PlayRoll);
+std::vector<ItemData> BlockDestroyManager::SetTotalBlockDestroyReward() const {
+    std::vector<ItemData> total;
+    for (const CollectionSlot* slot : selectSlotList)
+        MergeRewards(total, SetBlockDestroyReward(*slot->data.Block(), PlayRoll));
+    return total;
 }
 
 ui::Node MonsterDestroyManager::SortControl() const {
@@ -139,8 +148,11 @@ ui::Node MonsterDestroyManager::SortControl() const {
 
 void MonsterDestroyManager::SaveCollection() const { DataManager::Instance()->SaveUserMonsterData(); }
 
-std::vector<ItemData> MonsterDestroyManager::RewardsOf(const Collectible& destroyed) const {
-    return SetMonsterDestroyReward(*destroyed.Monster(), PlayRoll);
+std::vector<ItemData> MonsterDestroyManager::SetTotalMonsterDestroyReward() const {
+    std::vector<ItemData> total;
+    for (const CollectionSlot* slot : selectSlotList)
+        MergeRewards(total, SetMonsterDestroyReward(*slot->data.Monster(), PlayRoll));
+    return total;
 }
 
 }  // namespace gridhold

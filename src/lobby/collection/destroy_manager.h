@@ -20,19 +20,14 @@ public:
     using Slots = std::vector<CollectionSlot*>;
     using ChoiceCallback = std::function<void(const Slots& chosen)>;
 
-    // The lobby's popup of that name.
-    static DestroyManager& Load(const char* name);
-
-    void OpenDestroy(const Slots& owned);
-    // `onChoice` hears a confirmed choice of one to `count` tiles, which last only for that call.
-    void OpenDestroyGradeMode(int count, const Slots& candidates, ChoiceCallback onChoice);
-    void CloseDestroyPop();
-
     bool CanSelect() const override;
     void Select(CollectionSlot& slot) override;
     void Deselect(CollectionSlot& slot) override;
     // Option 0 chooses nothing, and each further one takes in one more grade.
     void OnValueChagedSelectDropdown(int option);
+    // Chooses every candidate up to that grade, and no other.
+    void SelectByGrade(int grade);
+    void DeselectAll();
 
     void OnClickDestroyButton();
     void OnClickChoiceButton();
@@ -42,10 +37,17 @@ public:
 protected:
     explicit DestroyManager(CollectionScreen* owner) : screen(owner) {}
 
-    virtual const char* TitleKey() const = 0;
+    void OpenDestroy(const Slots& owned, const char* titleKey);
+    // `onChoice` hears a confirmed choice of one to `count` tiles, which last only for that call.
+    void OpenDestroyGradeMode(int count, const Slots& candidates, ChoiceCallback onChoice);
+    void CloseDestroyPop();
+
     virtual ui::Node SortControl() const = 0;
     virtual void SaveCollection() const = 0;
-    virtual std::vector<ItemData> RewardsOf(const Collectible& destroyed) const = 0;
+    // What the chosen pay together.
+    virtual std::vector<ItemData> TotalReward() const = 0;
+
+    Slots selectSlotList;  // in the order chosen
 
 private:
     void Open(CollectionScreen::UIState purpose, const Slots& candidates, const char* titleKey);
@@ -55,7 +57,6 @@ private:
 
     CollectionScreen* screen;
     Slots slotList;
-    Slots selectSlotList;  // in the order chosen
     int maxChoiceCount = 0;
     ChoiceCallback onChoice_;
 
@@ -77,11 +78,25 @@ public:
 
     explicit BlockDestroyManager(CollectionScreen* blockUiHandler) : DestroyManager(blockUiHandler) {}
 
+    void OpenBlockDestroy(const Slots& owned) { OpenDestroy(owned, "ui_destroy_block"); }
+    void OpenBlockDestroyGradeMode(int count, const Slots& candidates, ChoiceCallback onChoice) {
+        OpenDestroyGradeMode(count, candidates, std::move(onChoice));
+    }
+    void CloseBlockDestroyPop() { CloseDestroyPop(); }
+
+    bool CanSelectGradeResourceBlock() const { return CanSelect(); }
+    void SelectDestroyBlock(CollectionSlot& slot) { Select(slot); }
+    void DeselectDestroyBlock(CollectionSlot& slot) { Deselect(slot); }
+    void SelectBlockSlotList(int option) { OnValueChagedSelectDropdown(option); }
+    void DeselectBlockSlotList() { DeselectAll(); }
+
+    // Rolls the rewards of the chosen, in the order chosen, and merges them by item.
+    std::vector<ItemData> SetTotalBlockDestroyReward() const;
+
 private:
-    const char* TitleKey() const override { return "ui_destroy_block"; }
     ui::Node SortControl() const override;
     void SaveCollection() const override;
-    std::vector<ItemData> RewardsOf(const Collectible& destroyed) const override;
+    std::vector<ItemData> TotalReward() const override { return SetTotalBlockDestroyReward(); }
 };
 
 class MonsterDestroyManager final : public DestroyManager {
@@ -90,11 +105,25 @@ public:
 
     explicit MonsterDestroyManager(CollectionScreen* monUIHandler) : DestroyManager(monUIHandler) {}
 
+    void OpenMonsterDestroy(const Slots& owned) { OpenDestroy(owned, "ui_destroy_monster"); }
+    void OpenMonsterDestroyGradeMode(int count, const Slots& candidates, ChoiceCallback onChoice) {
+        OpenDestroyGradeMode(count, candidates, std::move(onChoice));
+    }
+    void CloseMonsterDestroyPop() { CloseDestroyPop(); }
+
+    bool CanSelectGradeResourceMonster() const { return CanSelect(); }
+    void SelectDestroyMonster(CollectionSlot& slot) { Select(slot); }
+    void DeselectDestroyMonster(CollectionSlot& slot) { Deselect(slot); }
+    void SelectMonsterSlot(int option) { OnValueChagedSelectDropdown(option); }
+    void DeselectMonsterSlot() { DeselectAll(); }
+
+    // Rolls the rewards of the chosen, in the order chosen, and merges them by item.
+    std::vector<ItemData> SetTotalMonsterDestroyReward() const;
+
 private:
-    const char* TitleKey() const override { return "ui_destroy_monster"; }
     ui::Node SortControl() const override;
     void SaveCollection() const override;
-    std::vector<ItemData> RewardsOf(const Collectible& destroyed) const override;
+    std::vector<ItemData> TotalReward() const override { return SetTotalMonsterDestroyReward(); }
 };
 
 }  // namespace gridhold

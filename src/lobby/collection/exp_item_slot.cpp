@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/tween/tween.h"
 #include "foundation/data/configs.h"
 #include "foundation/widgets/item_slot.h"
 #include "foundation/widgets/widgets.h"
+#include "lobby/widgets/tile_motion.h"
 
 namespace gridhold {
 namespace {
 
-constexpr float kPressedPotionScale = 0.9f;
 constexpr float kPressSeconds = 0.3f;
 constexpr float kUnusableAlpha = 0.45f;
 
@@ -68,14 +67,10 @@ void ExpItemSlot::CancelUseExpItem() {
     ClickCallback{OnCancleItem}(exp, itemID);
 }
 
-void ExpItemSlot::OnPointerDown(const ui::PointerEvent&) {
-    tween::Kill(Owner());
-    tween::Scale(Owner(), kPressedPotionScale, kPressSeconds);
-}
+void ExpItemSlot::OnPointerDown(const ui::PointerEvent&) { PressScale(Owner(), kPressedScale, kPressSeconds); }
 
 void ExpItemSlot::OnPointerUp(const ui::PointerEvent&) {
-    tween::Kill(Owner());
-    tween::Scale(Owner(), 1, kPressSeconds);
+    PressScale(Owner(), 1, kPressSeconds);
     theme::PlayClick();
     slotType == SlotType::Have ? UseExpItem() : CancelUseExpItem();
 }

@@ -65,6 +65,8 @@ void Celebrate(Object& element) {
 
 ui::Node Afterglow() { return ui::Fill(kWhite).Untouchable().With<ClearOnShow>(); }
 
-float Progress(float time, float from, float to, Ease ease) { return Eased(ease, Clamp01((time - from) / (to - from))); }
+float Progress(float time, float from, float to, Ease ease) {
+    return Eased(ease, Clamp01((time - from) / (to - from)));
+}
 
 }  // namespace gridhold

@@ -15,11 +15,9 @@ using namespace theme;
 
 // The showcase takes whatever height the tables leave.
 ui::Node OddsWindow(Component& popup, std::string titleKey, ui::Node showcase, ui::Node tables) {
-    return Window({.title = std::move(titleKey), .onClose = [&popup] { popup.Owner().SetActive(false); }, .tone = kMagic},
-                  ui::Column(kGap,
-                             Showcase().Add(showcase),
-                             tables.StretchX())
-                      .StretchY());
+    return Window(
+        {.title = std::move(titleKey), .onClose = [&popup] { popup.Owner().SetActive(false); }, .tone = kMagic},
+        ui::Column(kGap, Showcase().Add(showcase), tables.StretchX()).StretchY());
 }
 
 void SetWindowHeight(const Component& popup, float height) {
@@ -60,13 +58,19 @@ void MonsterGachaInformation::OpenMonsterGachaInfoPopUp(MonsterGachaInfoState st
 ui::Node MonsterGachaInformation::Layout(MonsterGachaInformation& popup) {
     ui::Node classes = ui::Column(kSmallGap).StretchX();
     for (int row = 0; row < MonsterClass::kCount; ++row) {
-        classes.Add(Tray().Height(92).Ref(popup.infoSlot).Add(
-            ui::Picture(Content().uiConfig.classBg[row])
-                .Size(204, 68)
-                .Anchor(ui::kLeft)
-                .At(12, 0)
-                .Add(ui::Label(CONSTANTS::className[row], kSmallSize).Stretch(10, 0, 10, 4).NoWrap()),
-            ui::Label("", kButtonTextSize).Stretch(226, 0, 24, 0).NoWrap().Align(ui::kRight).Ref(popup.classProbabilityTMP)));
+        classes.Add(Tray()
+                        .Height(92)
+                        .Ref(popup.infoSlot)
+                        .Add(ui::Picture(Content().uiConfig.classBg[row])
+                                 .Size(204, 68)
+                                 .Anchor(ui::kLeft)
+                                 .At(12, 0)
+                                 .Add(ui::Label(CONSTANTS::className[row], kSmallSize).Stretch(10, 0, 10, 4).NoWrap()),
+                             ui::Label("", kButtonTextSize)
+                                 .Stretch(226, 0, 24, 0)
+                                 .NoWrap()
+                                 .Align(ui::kRight)
+                                 .Ref(popup.classProbabilityTMP)));
     }
     // Who might be inside: the forms of the dragon, in silhouette.
     constexpr int kFirstDragon = 9;
@@ -76,9 +80,9 @@ ui::Node MonsterGachaInformation::Layout(MonsterGachaInformation& popup) {
                         .Tint(kSilhouette)
                         .Add(Icon("icon_question", 64).Tint(kCreamText).At(0, -10)));
     }
-    return OddsWindow(popup, "hatch_odds", shadows,
-                      ui::Row(kGap, Headed("class", classes),
-                              Headed("grade", GachaGradeTable().Ref(popup.gachaGradeInfoSpace))));
+    return OddsWindow(
+        popup, "hatch_odds", shadows,
+        ui::Row(kGap, Headed("class", classes), Headed("grade", GachaGradeTable().Ref(popup.gachaGradeInfoSpace))));
 }
 
 }  // namespace gridhold

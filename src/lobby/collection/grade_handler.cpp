@@ -11,6 +11,7 @@
 #include "lobby/collection/flourishes.h"
 #include "lobby/collection/growth_widgets.h"
 #include "lobby/collection/unit_information.h"
+#include "lobby/shell/lobby_ui_manager.h"
 
 namespace gridhold {
 
@@ -45,38 +46,40 @@ void GradeHandler::ShowRequirements() {
     const int grade = curData.GradeNum();
     needLevel->Show(curData.Level(), curData.MaxLevel());
     needItems->Show(itemCount, needUpGradeItemCount[grade]);
-    needResources->Show(static_cast<int>(resourceList.size()), needResourceCount[grade]);
-    needResources->Owner().SetActive(needResourceCount[grade] > 0);
+    needResources->Show(static_cast<int>(resourceList.size()), NeededResources());
+    needResources->Owner().SetActive(NeededResources() > 0);
     upgradeBtn->SetInteractable(CheckCanGradeUp());
 }
 
 bool GradeHandler::CheckCanGradeUp() const {
     const int grade = curData.GradeNum();
     return curData.Level() >= curData.MaxLevel() && itemCount >= needUpGradeItemCount[grade] &&
-           std::ssize(resourceList) >= needResourceCount[grade];
+           std::ssize(resourceList) >= NeededResources();
 }
 
-void GradeHandler::OpenChoiceResource() {
+GradeHandler::Slots GradeHandler::BeginChoice() {
     resourceList.clear();
     ShowRequirements();
 
-    std::vector<CollectionSlot*> candidates = info->screen->slotList;
+    Slots candidates = info->screen->slotList;
     std::erase_if(candidates, [this](const CollectionSlot* slot) {
         return slot->data.GradeNum() != curData.GradeNum() || slot->data == curData;
     });
-    DestroyManager::Load(kind_.destroyPopName)
-        .OpenDestroyGradeMode(needResourceCount[curData.GradeNum()], candidates,
-                              Bind(*this, &GradeHandler::ChoiceResoure));
+    return candidates;
 }
 
-void GradeHandler::ChoiceResoure(const std::vector<CollectionSlot*>& chosen) {
+void GradeHandler::ChoiceResoure(const Slots& chosen) {
     for (const CollectionSlot* slot : chosen) resourceList.push_back(slot->data.ID());
     ShowRequirements();
 }
 
+void GradeHandler::DestroyResources() {
+    for (const std::string& id : std::exchange(resourceList, {})) info->screen->DestroyInventory(id);
+}
+
 void GradeHandler::OnClickUpgradeButton() {
     DataManager::Instance()->ConsumeOneItem(kind_.gradeItemId, needUpGradeItemCount[curData.GradeNum()]);
-    for (const std::string& id : resourceList) info->screen->DestroyInventory(id);
+    DestroyResources();
     // This saves the collection, and so the loss of the resources too.
     info->UpdataInfoByGradeUp();
     PlayConfetti(info->Owner());
@@ -84,7 +87,12 @@ void GradeHandler::OnClickUpgradeButton() {
 }
 
 BlockGradeHandler::BlockGradeHandler(UnitInformation* blockInfo)
-    : GradeHandler(blockInfo, {blockGradeItemId, BlockDestroyManager::kName, "icon_blocks"}) {}
+    : GradeHandler(blockInfo, {blockGradeItemId, "icon_blocks"}) {}
+
+void BlockGradeHandler::OpenChoiceResourceBlock() {
+    LobbyUIManager::PopUp<BlockDestroyManager>().OpenBlockDestroyGradeMode(
+        NeededResources(), BeginChoice(), Bind(*this, &BlockGradeHandler::ChoiceResoureBlock));
+}
 
 void BlockGradeHandler::ShowNextGrade(int nextGrade) {
     const BlockInventoryData& block = *curData.Block();
@@ -97,7 +105,12 @@ void BlockGradeHandler::ShowNextGrade(int nextGrade) {
 }
 
 MonsterGradeHandler::MonsterGradeHandler(UnitInformation* monInfo)
-    : GradeHandler(monInfo, {monsterGradeItemId, MonsterDestroyManager::kName, "icon_monster"}) {}
+    : GradeHandler(monInfo, {monsterGradeItemId, "icon_monster"}) {}
+
+void MonsterGradeHandler::OpenChoiceResourceMonster() {
+    LobbyUIManager::PopUp<MonsterDestroyManager>().OpenMonsterDestroyGradeMode(
+        NeededResources(), BeginChoice(), Bind(*this, &MonsterGradeHandler::ChoiceResoureMonster));
+}
 
 void MonsterGradeHandler::ShowNextGrade(int nextGrade) {
     const MonsterInventoryData& monster = *curData.Monster();

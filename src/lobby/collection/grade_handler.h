@@ -30,9 +30,6 @@ public:
     void CloseGradeUpPop();
 
     bool CheckCanGradeUp() const;
-    // Drops the earlier choice.
-    void OpenChoiceResource();
-    void ChoiceResoure(const std::vector<CollectionSlot*>& chosen);
     void OnClickUpgradeButton();
 
     // A hidden window that fills its parent, named "GradeUpPop".
@@ -41,11 +38,20 @@ public:
 protected:
     struct Kind {
         int gradeItemId;
-        const char* destroyPopName;
         const char* resourceIcon;
     };
 
     GradeHandler(UnitInformation* information, Kind kind) : info(information), kind_(kind) {}
+
+    using Slots = std::vector<CollectionSlot*>;
+
+    virtual void OpenChoiceResource() = 0;
+    // Drops the earlier choice, and gives the tiles to choose among.
+    Slots BeginChoice();
+    int NeededResources() const { return needResourceCount[curData.GradeNum()]; }
+    void ChoiceResoure(const Slots& chosen);
+    // Saving the collection is the caller's.
+    void DestroyResources();
 
     // Fills the next card and the table from `curData`.
     virtual void ShowNextGrade(int nextGrade) = 0;
@@ -82,7 +88,12 @@ public:
 
     explicit BlockGradeHandler(UnitInformation* blockInfo);
 
+    void OpenChoiceResourceBlock();
+    void ChoiceResoureBlock(const Slots& chosen) { ChoiceResoure(chosen); }
+    void DestroyResourceBlock() { DestroyResources(); }
+
 private:
+    void OpenChoiceResource() override { OpenChoiceResourceBlock(); }
     void ShowNextGrade(int nextGrade) override;
 };
 
@@ -92,7 +103,12 @@ public:
 
     explicit MonsterGradeHandler(UnitInformation* monInfo);
 
+    void OpenChoiceResourceMonster();
+    void ChoiceResoureMonster(const Slots& chosen) { ChoiceResoure(chosen); }
+    void DestroyResourceMonster() { DestroyResources(); }
+
 private:
+    void OpenChoiceResource() override { OpenChoiceResourceMonster(); }
     void ShowNextGrade(int nextGrade) override;
 };
 

@@ -12,11 +12,14 @@ using namespace theme;
 
 ui::Node BeforeAndAfter(ui::Node before, ui::Node after, float height) {
     constexpr float kSide = 220;
-    return ui::Picture("showcase").StretchX().Height(height).Add(ui::Box(Rays(400, kWhite.WithAlpha(0.55f)).Scale(2.1f).At(kSide, 0), Glow(400, kWhite).At(kSide, 0))
-            .Stretch(8)
-            .Clip(),
-        ui::Box(before).Size(0).At(-kSide, 0), Icon("icon_arrow", 104).At(-10, 0).With<Pulse>(0.1f, 1.0f),
-        ui::Box(after).Size(0).At(kSide, 0), Sparkles({340, 300}).At(kSide, 0));
+    return ui::Picture("showcase")
+        .StretchX()
+        .Height(height)
+        .Add(ui::Box(Rays(400, kWhite.WithAlpha(0.55f)).Scale(2.1f).At(kSide, 0), Glow(400, kWhite).At(kSide, 0))
+                 .Stretch(8)
+                 .Clip(),
+             ui::Box(before).Size(0).At(-kSide, 0), Icon("icon_arrow", 104).At(-10, 0).With<Pulse>(0.1f, 1.0f),
+             ui::Box(after).Size(0).At(kSide, 0), Sparkles({340, 300}).At(kSide, 0));
 }
 
 void StatChange::Show(const std::string& current, const std::string& next) {
@@ -58,12 +61,11 @@ ui::Node RequirementTile(std::string icon, std::string key, Tone tone) {
                        ui::Picture(Painted("tile", tone))
                            .Size(150)
                            .Anchor(ui::kTop)
-                           .Add(Icon(icon, 104).At(0, 6),
-                                Icon(Painted("disc_button", kAdd), 56)
-                                    .Anchor(ui::kTopRight, ui::kCenter)
-                                    .At(-8, -8)
-                                    .Add(Icon("icon_check:line=2.5", 30).At(0, 2))
-                                    .Ref(need.tick)))
+                           .Add(Icon(icon, 104).At(0, 6), Icon(Painted("disc_button", kAdd), 56)
+                                                              .Anchor(ui::kTopRight, ui::kCenter)
+                                                              .At(-8, -8)
+                                                              .Add(Icon("icon_check:line=2.5", 30).At(0, 2))
+                                                              .Ref(need.tick)))
             .Size(256, 258);
     });
 }

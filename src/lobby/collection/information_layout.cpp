@@ -3,6 +3,7 @@
 #include "foundation/widgets/cards.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/collection/information_look.h"
+#include "lobby/collection/level_handler.h"
 #include "lobby/collection/unit_information.h"
 #include "lobby/widgets/ui_status_info.h"
 
@@ -46,10 +47,10 @@ private:
     UnitInformation& info_;
 };
 
-ui::Node GrowthButton(std::string icon, std::string key, Tone tone) {
+ui::Node GrowthButton(std::string icon, std::string key, Tone tone, Action action) {
     const ui::Node content =
         ui::Column(2, Icon(std::move(icon), 58), Caption(key, kValueSize).StretchX().Height(44).NoWrap());
-    return ButtonOf(ui::Node(content).Stretch(), tone, {}).Name(key).Stretch();
+    return ButtonOf(ui::Node(content).Stretch(), tone, std::move(action)).Name(key).Stretch();
 }
 
 ui::Node UnitInformation::Showcase(UnitInformation& info, const InformationLook& look) {
@@ -88,19 +89,23 @@ ui::Node UnitInformation::Statistics(UnitInformation& info) {
 
 ui::Node UnitInformation::Layout(UnitInformation& info, const InformationLook& look) {
     const ui::Node growth =
-        ui::Row(kGap - 6, GrowthButton("icon_level_up", "level_up", kAction).Ref(info.levelUpOpenBtn),
-                GrowthButton("icon_crown", "grade_up", kMagic).Ref(info.gradeUpOpenBtn), look.growthButtons)
+        ui::Row(kGap - 6,
+                GrowthButton("icon_level_up", "level_up", kAction, Bind(info, &UnitInformation::OpenLevelUpPop))
+                    .Ref(info.levelUpOpenBtn),
+                GrowthButton("icon_crown", "grade_up", kMagic, Bind(info, &UnitInformation::OpenGradeUpPop))
+                    .Ref(info.gradeUpOpenBtn),
+                look.growthButtons)
             .StretchX()
             .Height(148)
             .Alpha(1)
             .Ref(info.sideControls);
-    const ui::Node use =
-        Button("use", kAdd, Bind(info, &UnitInformation::OnClickUseButton)).Width(480).Ref(info.useBtn);
-    return ui::Box(Window({.onClose = Bind(info, &UnitInformation::OnClickCloseButton)},
+    const ui::Node use = Button("use", kAdd, look.onUse).Width(480).Ref(info.useBtn);
+    return ui::Box(Window({.onClose = look.onClose},
                           ui::Column(kGap, Showcase(info, look), Statistics(info), growth, use, look.deckButtons))
                        .Name("Information")
                        .Ref(info.nameText),
-                   StatusInfoPopup(look.withLevelRows).Ref(info.detailStatusInfo))
+                   StatusInfoPopup(look.withLevelRows).Ref(info.detailStatusInfo),
+                   LevelUpPopup().Ref(info.levelHandler), look.popups)
         .SortOrder(kLayer);
 }
 

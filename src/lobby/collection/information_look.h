@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/ui/node.h"
 #include "foundation/widgets/theme.h"
 
@@ -18,10 +19,13 @@ struct InformationLook {
     ui::Nodes overModel;
     ui::Nodes growthButtons;  // beside level-up and grade-up
     ui::Nodes deckButtons;    // beside use
+    ui::Nodes popups;         // that open over it, beside the level-up
     bool withLevelRows;       // in the detailed statistics
+    Action onUse;
+    Action onClose;
 };
 
 // One of a row of buttons that share its width.
-ui::Node GrowthButton(std::string icon, std::string key, theme::Tone tone);
+ui::Node GrowthButton(std::string icon, std::string key, theme::Tone tone, Action action);
 
 }  // namespace gridhold

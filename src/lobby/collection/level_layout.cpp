@@ -69,13 +69,12 @@ ui::Node LevelHandler::AutoChoiceLayout() {
 ui::Node LevelHandler::Layout(LevelHandler& popup) {
     return Window(
         {.title = "level_title", .onClose = Bind(popup, &LevelHandler::CloseLevelUpPop), .tone = kAdd},
-        ui::Column(kGap, popup.PreviewLayout(),
-                   ItemRow("level_use", "level_use_hint", popup.useItemSlotRect, popup.useHint),
-                   ItemRow("level_have", "level_have_hint", popup.haveItemSlotRect, popup.haveHint),
-                   popup.AutoChoiceLayout(),
-                   ui::Row(kGap, Button("level_auto", kAction, Bind(popup, &LevelHandler::OnClickAutoChoiceButton)),
-                           Button("level_confirm", kAdd, Bind(popup, &LevelHandler::OnClickLevelUpButton))
-                               .Ref(popup.levelUpBtn))));
+        ui::Column(
+            kGap, popup.PreviewLayout(), ItemRow("level_use", "level_use_hint", popup.useItemSlotRect, popup.useHint),
+            ItemRow("level_have", "level_have_hint", popup.haveItemSlotRect, popup.haveHint), popup.AutoChoiceLayout(),
+            ui::Row(kGap, Button("level_auto", kAction, Bind(popup, &LevelHandler::OnClickAutoChoiceButton)),
+                    Button("level_confirm", kAdd, Bind(popup, &LevelHandler::OnClickLevelUpButton))
+                        .Ref(popup.levelUpBtn))));
 }
 
 ui::Node LevelUpPopup() { return ui::Widget<LevelHandler>(LevelHandler::Layout).Name("LevelUpPop").Hidden(); }

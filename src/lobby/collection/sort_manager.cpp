@@ -42,7 +42,7 @@ BlockSortManager::BlockSortManager(SortState state) : SortManager(BlockSortOrder
 
 MonsterSortManager::MonsterSortManager(SortState state) : SortManager(MonsterSortOrders(), state) {}
 
-void SortManager::OnCreate() {
+void SortManager::SetSortDropdown() {
     LoadLanguage();
     LanguageManager::OnChange(*this, [this] { LoadLanguage(); });
     dropdown_->onValueChanged.Connect(*this, [this](int value) { OnValueChangedDropdown(value); });

@@ -34,7 +34,8 @@ protected:
     SortManager(const SortOrders& orders, SortState state) : orders_(orders), sortState(state) {}
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { SetSortDropdown(); }
+    void SetSortDropdown();
     void LoadLanguage();
     void OnValueChangedDropdown(int value);
 
@@ -46,12 +47,22 @@ private:
 
 class BlockSortManager final : public SortManager {
 public:
-    explicit BlockSortManager(SortState state = SortState::Inventory);
+    using BlockSortState = SortState;
+
+    explicit BlockSortManager(BlockSortState state = SortState::Inventory);
+
+    void SetBlockSortManager(std::vector<CollectionSlot*>& slots) { SetSortManager(slots); }
+    void SortBlockSlot() { SortSlots(); }
 };
 
 class MonsterSortManager final : public SortManager {
 public:
-    explicit MonsterSortManager(SortState state = SortState::Inventory);
+    using MonsterSortState = SortState;
+
+    explicit MonsterSortManager(MonsterSortState state = SortState::Inventory);
+
+    void SetMonsterSortManager(std::vector<CollectionSlot*>& slots) { SetSortManager(slots); }
+    void SortMonsterSlot() { SortSlots(); }
 };
 
 }  // namespace gridhold

@@ -3,12 +3,11 @@
 namespace gridhold {
 namespace {
 
-using enum SortField;
-
 constexpr int kUp = 1;
 constexpr int kDown = -1;
 
 SortOrders MakeBlockOrders() {
+    using enum SortField;
     const auto grade = [](int k) {
         return SortOption{"grade", {{Grade, k}, {Level, k}, {Attribute, kUp}, {Number, kUp}}};
     };
@@ -25,6 +24,7 @@ SortOrders MakeBlockOrders() {
 }
 
 SortOrders MakeMonsterOrders() {
+    using enum SortField;
     const auto grade = [](int k) {
         return SortOption{"grade", {{Grade, k}, {Class, kDown}, {Level, k}, {Number, kUp}}};
     };

@@ -7,6 +7,8 @@
 #include "foundation/widgets/cards.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/collection/collection_screen.h"
+#include "lobby/collection/grade_handler.h"
+#include "lobby/collection/level_handler.h"
 #include "lobby/widgets/ui_status_info.h"
 
 namespace gridhold {
@@ -28,17 +30,22 @@ void UnitInformation::OpenInfo(Collectible shown, bool inDeck) {
 
 void UnitInformation::CloseInfo() {
     OnClickClose.Emit();
+    OnClickClose.Clear();
     modelTrf->DestroyChildren();
     Owner().SetActive(false);
 }
 
-void UnitInformation::OnClickUseButton() {
-    CloseInfo();
-    screen->BeginPlacement();
+bool UnitInformation::MayClose() { return !GameManager::Instance()->isTuto; }
+
+void UnitInformation::OpenLevelUpPop() {
+    OnClickClose.Connect(Bind(*levelHandler, &LevelHandler::CloseLevelUpPop));
+    levelHandler->OpenLevelUpPop(data.Level(), data.MaxLevel(), data.Exp(),
+                                 Bind(*this, &UnitInformation::UpdataInfoByLevelUp));
 }
 
-void UnitInformation::OnClickCloseButton() {
-    if (!GameManager::Instance()->isTuto) CloseInfo();
+void UnitInformation::OpenGradeUpPop() {
+    OnClickClose.Connect(Bind(*gradeHandler, &GradeHandler::CloseGradeUpPop));
+    gradeHandler->OpenGradeUpPop(data);
 }
 
 void UnitInformation::OnClickDetailStatusInfo() {

@@ -1,7 +1,7 @@
 // The popup that shows one owned block or monster: its turning model, its main statistics and what can be done with
 // it. It also applies what the level-up, grade-up and evolution popups report, and saves it.
 //
-// It lies just below the lobby's windows. Those popups belong under its object, after its own window.
+// It lies just below the lobby's windows. Those popups are its own children, and close with it.
 #pragma once
 
 #include <string>
@@ -24,6 +24,8 @@ class GradeBadge;
 }
 
 class CollectionScreen;
+class GradeHandler;
+class LevelHandler;
 class ParticleEffect;
 class UI_StatusInfo;
 struct InformationLook;
@@ -32,10 +34,9 @@ class UnitInformation : public Component {
 public:
     // `inDeck`: in the deck on screen.
     void OpenInfo(Collectible shown, bool inDeck);
-    void CloseInfo();
 
-    void OnClickUseButton();
-    void OnClickCloseButton();
+    void OpenLevelUpPop();
+    void OpenGradeUpPop();
     void OnClickDetailStatusInfo();
 
     void UpdataInfoByLevelUp(int curLevel, int curExp);
@@ -44,11 +45,7 @@ public:
 
     CollectionScreen* screen = nullptr;
     Collectible data;
-    // Whatever was opened over this popup closes on it.
-    Signal<> OnClickClose;
     ui::Button* useBtn = nullptr;
-    ui::Button* levelUpOpenBtn = nullptr;
-    ui::Button* gradeUpOpenBtn = nullptr;
 
 protected:
     // Writes what only one kind has.
@@ -61,6 +58,9 @@ protected:
     // The model's answer to an improvement.
     virtual void Celebrate() = 0;
 
+    void CloseInfo();
+    // The tutorial keeps the popup open until its use control is pressed.
+    static bool MayClose();
     // Every label, picture and control.
     void Refresh();
     // Those, the tile and the deck place, with a flourish.
@@ -69,6 +69,9 @@ protected:
 
     static ui::Node Layout(UnitInformation& info, const InformationLook& look);
 
+    // What has been opened over this one closes on it, or it would act on the next one shown.
+    Signal<> OnClickClose;
+    GradeHandler* gradeHandler = nullptr;
     bool isUse = false;
     Object* modelTrf = nullptr;
     ui::Text* nameText = nullptr;
@@ -81,6 +84,9 @@ private:
     static ui::Node Showcase(UnitInformation& info, const InformationLook& look);
     static ui::Node Statistics(UnitInformation& info);
 
+    LevelHandler* levelHandler = nullptr;
+    ui::Button* levelUpOpenBtn = nullptr;
+    ui::Button* gradeUpOpenBtn = nullptr;
     ParticleEffect* upEffect = nullptr;
     UI_StatusInfo* detailStatusInfo = nullptr;
     ui::Group* sideControls = nullptr;

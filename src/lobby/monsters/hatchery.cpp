@@ -13,11 +13,13 @@ Tone EggTone(int eggID) {
 }
 
 ui::Node Hatchery(float floorHeight) {
-    ui::Node barn = ui::Picture("barn_wall").Stretch().Add(
-        Icon("fade", 0).StretchX().Height(420).Anchor(ui::kTop).Tint(kInk.WithAlpha(0.7f)),
-        Icon("barn_floor", 0).StretchX().Height(floorHeight).Anchor(ui::kBottom),
-        Icon("barn_straw", 0).Size(ui::kCanvasWidth, 200).Anchor(ui::kBottom).At(0, floorHeight - 110),
-        Icon("barn_rafter", 0).Size(ui::kCanvasWidth, 150).Anchor(ui::kTop));
+    ui::Node barn =
+        ui::Picture("barn_wall")
+            .Stretch()
+            .Add(Icon("fade", 0).StretchX().Height(420).Anchor(ui::kTop).Tint(kInk.WithAlpha(0.7f)),
+                 Icon("barn_floor", 0).StretchX().Height(floorHeight).Anchor(ui::kBottom),
+                 Icon("barn_straw", 0).Size(ui::kCanvasWidth, 200).Anchor(ui::kBottom).At(0, floorHeight - 110),
+                 Icon("barn_rafter", 0).Size(ui::kCanvasWidth, 150).Anchor(ui::kTop));
     for (const float side : {-1.0f, 1.0f}) {
         barn.Add(ui::Box(Glow(400, kGlow.WithAlpha(0.7f)).At(0, -50), Icon("barn_lantern", 0).Size(80, 200))
                      .Size(80, 200)

@@ -27,6 +27,12 @@ void MonsterBookSlot::SetMonsterName() { nameText->SetText(MonsterName(monData))
 void MonsterBookHandler::OpenMonsterCollection() {
     if (monBookSlotList.empty()) LoadMonsterBookList();
     LoadCollectionData();
+    CheckLanguage();
+}
+
+void MonsterBookHandler::CheckLanguage() {
+    if (uiLanguage == LanguageManager::AppLanguage()) return;
+    uiLanguage = LanguageManager::AppLanguage();
     for (MonsterBookSlot* slot : monBookSlotList) slot->SetMonsterName();
 }
 

@@ -1,10 +1,12 @@
 // The monster book: every monster there is, by class, each in shadow until the player has once owned it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/node.h"
 #include "foundation/data/table_rows.h"
+#include "foundation/services/language_manager.h"
 
 namespace gridhold {
 
@@ -45,9 +47,11 @@ public:
 private:
     void LoadMonsterBookList();
     void LoadCollectionData();
+    void CheckLanguage();
 
     std::vector<Object*> monBookSlotParents;  // by class
     std::vector<MonsterBookSlot*> monBookSlotList;
+    std::optional<Language> uiLanguage;  // of the names
     ui::Slider* progressBar = nullptr;
     ui::Text* progressText = nullptr;
 };

@@ -2,18 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/tween/tween.h"
 #include "foundation/data/configs.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/monsters/hatchery.h"
 #include "lobby/monsters/monster_hatch_handler.h"
+#include "lobby/widgets/tile_motion.h"
 
 namespace gridhold {
 namespace {
 
 constexpr float kArrowHeight = 180;
-constexpr float kArrowTravel = 20;
-constexpr float kArrowSeconds = 0.5f;
 
 }  // namespace
 
@@ -33,9 +31,7 @@ void MonsterEggSlot::SetCount(int value) {
 
 void MonsterEggSlot::SetPickMode(bool canPick) {
     StopMovePickIcon();
-    if (!canPick) return;
-    pickIcon->SetLocalPosition({0, kArrowHeight, 0}).SetActive(true);
-    tween::LocalMoveY(*pickIcon, kArrowHeight + kArrowTravel, kArrowSeconds).SetLoops(kForever, Loop::Yoyo);
+    if (canPick) BobPickArrow(*pickIcon, kArrowHeight);
 }
 
 void MonsterEggSlot::StopMovePickIcon() {

@@ -71,10 +71,11 @@ ui::Node MonsterHatchDirecting::Stage(int eggType, const MonsterStatusData& mons
                        .Rotate(angle)
                        .Ref(beams_));
     }
-    centre.Add(Icon(Content().monsterConfig.GetMonsterSprite(monster.index), 640).Tint(kSilhouette).Ref(silhouette_), egg);
+    centre.Add(Icon(Content().monsterConfig.GetMonsterSprite(monster.index), 640).Tint(kSilhouette).Ref(silhouette_),
+               egg);
 
-    return ui::Box(ui::Box(Hatchery(ui::CanvasSize().y / 2 + kNestY + 110),
-                           Icon("barn_window", 400).At(0, 470), ui::Fill(kDim).Ref(shade_),
+    return ui::Box(ui::Box(Hatchery(ui::CanvasSize().y / 2 + kNestY + 110), Icon("barn_window", 400).At(0, 470),
+                           ui::Fill(kDim).Ref(shade_),
                            Icon("light_beam", 0).Size(240, 400).Scale(4, -3.9f).At(0, 250).Tint(kGlow.WithAlpha(0.3f)),
                            InNest(centre, kNestWidth).At(0, kNestY), ui::Box().Size(0).Ref(sparks_))
                        .Ref(camera_),

@@ -30,10 +30,9 @@ void MonsterHatchInformation::OnClickHatchButton() {
 
 void MonsterHatchInformation::OnClickInfoButton() {
     using State = MonsterGachaInformation::MonsterGachaInfoState;
-    Object& popup = LobbyUIManager::Instance()->LoadPopUpUI(MonsterGachaInformation::kName);
-    popup.SetActive(true);
-    popup.GetInChildren<MonsterGachaInformation>()->OpenMonsterGachaInfoPopUp(
-        curEggSlotData->id == ItemId::kNormalEgg ? State::Normal : State::Rare);
+    auto& popup = LobbyUIManager::PopUp<MonsterGachaInformation>();
+    popup.Owner().SetActive(true);
+    popup.OpenMonsterGachaInfoPopUp(curEggSlotData->id == ItemId::kNormalEgg ? State::Normal : State::Rare);
 }
 
 void MonsterHatchInformation::Close() {

@@ -34,7 +34,7 @@ private:
     ui::Text* explainTMP = nullptr;
     ui::Text* timeTMP = nullptr;
     ui::Image* itemImage = nullptr;
-    
+
     ui::Button* hatchButton = nullptr;
 };
 

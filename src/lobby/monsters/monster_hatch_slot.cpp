@@ -48,14 +48,16 @@ void MonsterHatchSlot::StartHatch() {
     eggIcon->SetPicture(Content().itemConfig.GetItemData(Record().eggID)->itemIcon);
     egg->SetActive(true);
     emptyMark->SetActive(false);
-    StartRoutine(kCountdownRoutine, StartHatchCoro(0));
+    StartRoutine(kCountdownRoutine, StartHatchCoro());
 }
 
-Routine MonsterHatchSlot::StartHatchCoro(float delay) {
-    if (delay > 0) {
-        co_await WaitForSeconds(delay);
-        Celebrate(*egg);
-    }
+Routine MonsterHatchSlot::ReduceHatchTimeCoro() {
+    co_await WaitForSeconds(kAdDisplayDelay);
+    Celebrate(*egg);
+    co_await StartHatchCoro();
+}
+
+Routine MonsterHatchSlot::StartHatchCoro() {
     for (;;) {
         const int remaining = RemainingSeconds();
         ShowCountdown(remaining);
@@ -79,10 +81,12 @@ void MonsterHatchSlot::CheckHatchAdTime(bool finished) {
         Record().hatchAdTime = kNoTime;
         DataManager::Instance()->SaveMonsterHatchData();
     }
-    adBtn->SetInteractable(cooldown == 0);
+    SetAdData();
     hatchAdTimeText->Owner().SetActive(cooldown > 0 && !finished);
     hatchAdTimeText->SetText(DurationText(cooldown));
 }
+
+void MonsterHatchSlot::SetAdData() { adBtn->SetInteractable(Record().hatchAdTime == kNoTime); }
 
 void MonsterHatchSlot::OnClickHatchSlot() {
     using State = MonsterHatchHandler::MonsterHatchUIState;
@@ -107,14 +111,15 @@ void MonsterHatchSlot::ResultReduceHatchTimeAds(const std::string& startTime) {
     Record().hatchStartTime = UtcText(*start - kAdShortcut);
     Record().hatchAdTime = DataManager::Instance()->GetCurrentServerTime();
     DataManager::Instance()->SaveMonsterHatchData();
-    adBtn->SetInteractable(false);
-    StartRoutine(kCountdownRoutine, StartHatchCoro(kAdDisplayDelay));
+    SetAdData();
+    StartRoutine(kCountdownRoutine, ReduceHatchTimeCoro());
 }
 
 void MonsterHatchSlot::OnClickPayHatchButton() {
     if (!IsHatch() || !handler->monUIHandler->CanMonsterSummon(1)) return;
     const int hatchPrice = HatchPrice(RemainingSeconds());
     if (!GameManager::CanConsumeCurrency(ItemId::kGem, hatchPrice)) return;
+    // The gems go only once the egg has given something for them.
     OnClickHatchButton();
     if (!IsHatch()) DataManager::Instance()->ConsumeOneItem(ItemId::kGem, hatchPrice);
 }

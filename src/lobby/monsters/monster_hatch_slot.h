@@ -27,6 +27,8 @@ public:
     void LoadHatchData();
     // Stores the egg and the time. Taking it from the bag is the caller's.
     void SetStartHatch(int eggID);
+    // The advertisement may be watched when none is cooling down.
+    void SetAdData();
     // Lit while it waits for the player to pick its egg.
     void ShowWaiting(bool waiting) { waitingLight->SetActive(waiting); }
 
@@ -53,7 +55,8 @@ private:
     void CheckHatchAdTime(bool finished);
     // `startTime` tells the egg that asked from one that has taken its place since.
     void ResultReduceHatchTimeAds(const std::string& startTime);
-    Routine StartHatchCoro(float delay);
+    Routine ReduceHatchTimeCoro();
+    Routine StartHatchCoro();
 
     MonsterHatchHandler* handler;
     Object* egg = nullptr;

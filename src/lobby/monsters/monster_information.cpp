@@ -7,6 +7,7 @@
 #include "foundation/services/utils.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/widgets/widgets.h"
+#include "lobby/monsters/monster_evolve_handler.h"
 #include "lobby/monsters/monster_ui_handler.h"
 
 namespace gridhold {
@@ -36,9 +37,23 @@ void MonsterInformation::UpdateInfoByEvolution(const MonsterStatusData& nextRow)
     ShowImprovement();
 }
 
+void MonsterInformation::OpenEvolvePop() {
+    OnClickClose.Connect(Bind(*evolveHandler, &MonsterEvolveHandler::CloseEvolvePop));
+    evolveHandler->OpenEvolvePop(*data.Monster());
+}
+
+void MonsterInformation::OnClickUseButton() {
+    CloseMonsterInfo();
+    Screen().UseMonster();
+}
+
 void MonsterInformation::OnClickUseCancelButton() {
     Screen().ClearMonsterDeck();
-    CloseInfo();
+    CloseMonsterInfo();
+}
+
+void MonsterInformation::OnClickCloseButton() {
+    if (MayClose()) CloseMonsterInfo();
 }
 
 void MonsterInformation::ShowDetails() {

@@ -6,19 +6,24 @@
 namespace gridhold {
 
 class Animator;
+class MonsterEvolveHandler;
 class MonsterUIHandler;
 
 class MonsterInformation final : public UnitInformation {
 public:
     static float GetMonsterPowerStat(const MonsterStatusData& status);
 
+    void OpenMonsterInfo(Collectible monster, bool inDeck) { OpenInfo(std::move(monster), inDeck); }
+    void CloseMonsterInfo() { CloseInfo(); }
+    void OnClickUseButton();
+    void OnClickUseCancelButton();
+    void OnClickCloseButton();
+
+    void OpenEvolvePop();
     // Becomes the monster of the next row, under a new id, in the decks and the book too. Saves all of that.
     void UpdateInfoByEvolution(const MonsterStatusData& nextRow);
-    void OnClickUseCancelButton();
 
     static ui::Node Layout(MonsterInformation& info);
-
-    ui::Button* evolveOpenBtn = nullptr;
 
 private:
     void ShowDetails() override;
@@ -29,6 +34,8 @@ private:
     MonsterUIHandler& Screen() const;
 
     Handle<Animator> animator_;
+    MonsterEvolveHandler* evolveHandler = nullptr;
+    ui::Button* evolveOpenBtn = nullptr;
     ui::Button* useCancelBtn = nullptr;
     ui::Image* classBg = nullptr;
     ui::Text* classTMP = nullptr;

@@ -1,9 +1,12 @@
 #include "foundation/widgets/widgets.h"
 #include "lobby/collection/collection_look.h"
 #include "lobby/collection/deck_slot.h"
+#include "lobby/collection/grade_handler.h"
 #include "lobby/collection/information_look.h"
 #include "lobby/collection/sort_manager.h"
 #include "lobby/monsters/monster_book_handler.h"
+#include "lobby/monsters/monster_evolve_handler.h"
+#include "lobby/monsters/monster_hatch_handler.h"
 #include "lobby/monsters/monster_information.h"
 #include "lobby/monsters/monster_train_handler.h"
 #include "lobby/monsters/monster_ui_handler.h"
@@ -43,10 +46,14 @@ ui::Node MonsterUIHandler::Layout(MonsterUIHandler& screen) {
                                     {5, {-1.1f, 0, -0.3f}, 0.8f, 168},
                                     {12, {0.9f, 0, -0.3f}, 0.88f, 204}},
                         .drawTab = {"item_5001", "tab_hatch"},
+                        .drawPage = ui::Widget<MonsterHatchHandler>(MonsterHatchHandler::Layout, &screen),
                         .places = row,
                         .besidePlaces = {doorways},
-                        .sort = ui::Widget<MonsterSortManager>(SortManager::Layout),
-                        .information = ui::Widget<MonsterInformation>(MonsterInformation::Layout).Ref(screen.monInfo)})
+                        .sort = ui::Widget<MonsterSortManager>(SortManager::Layout).Ref(screen.monSortMgr),
+                        .information = ui::Widget<MonsterInformation>(MonsterInformation::Layout).Ref(screen.monInfo),
+                        .onClose = Bind(screen, &MonsterUIHandler::OnClickCloseMonUIButton),
+                        .onDestroy = Bind(screen, &MonsterUIHandler::OnClickMonsterDestroyButton),
+                        .onCancelPlacement = Bind(screen, &MonsterUIHandler::OnCancelUseMonster)})
         .Add(ui::Widget<MonsterBookHandler>(MonsterBookHandler::Layout)
                  .SortOrder(kWindowLayer)
                  .Hidden()
@@ -62,17 +69,23 @@ ui::Node MonsterInformation::Layout(MonsterInformation& info) {
         ui::Row(kSmallGap, Tag(ui::Label("", kValueSize).Ref(info.classTMP), kAction).Ref(info.classBg),
                 Tag(Caption("", kValueSize).Ref(info.atkTypeTMP), kDeepPanel));
     return UnitInformation::Layout(
-        info, {.worldHeight = 2,
-               .focus = {0, 0.66f, 0},
-               .shade = 0,
-               .restingAngles = {0, 192, 0},
-               .behindModel = {FloorShadow(420).At(0, -188)},
-               .overModel = {ui::Node(tags).Anchor(ui::kBottomLeft).At(20, 22)},
-               .growthButtons = {GrowthButton("item_3002", "evolve", kPrimary).Ref(info.evolveOpenBtn)},
-               .deckButtons = {Button("use_cancel", kDanger, Bind(info, &MonsterInformation::OnClickUseCancelButton))
-                                   .Width(480)
-                                   .Ref(info.useCancelBtn)},
-               .withLevelRows = false});
+        info,
+        {.worldHeight = 2,
+         .focus = {0, 0.66f, 0},
+         .shade = 0,
+         .restingAngles = {0, 192, 0},
+         .behindModel = {FloorShadow(420).At(0, -188)},
+         .overModel = {ui::Node(tags).Anchor(ui::kBottomLeft).At(20, 22)},
+         .growthButtons = {GrowthButton("item_3002", "evolve", kPrimary, Bind(info, &MonsterInformation::OpenEvolvePop))
+                               .Ref(info.evolveOpenBtn)},
+         .deckButtons = {Button("use_cancel", kDanger, Bind(info, &MonsterInformation::OnClickUseCancelButton))
+                             .Width(480)
+                             .Ref(info.useCancelBtn)},
+         .popups = {ui::Widget<MonsterGradeHandler>(GradeHandler::Layout, &info).Ref(info.gradeHandler),
+                    ui::Widget<MonsterEvolveHandler>(MonsterEvolveHandler::Layout, &info).Ref(info.evolveHandler)},
+         .withLevelRows = false,
+         .onUse = Bind(info, &MonsterInformation::OnClickUseButton),
+         .onClose = Bind(info, &MonsterInformation::OnClickCloseButton)});
 }
 
 }  // namespace gridhold

@@ -1,14 +1,42 @@
 #include "lobby/monsters/monster_ui_handler.h"
 
+#include "foundation/data/content.h"
 #include "foundation/data/list_text.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/store/game_manager.h"
+#include "foundation/widgets/buttons.h"
 #include "lobby/collection/collection_slot.h"
 #include "lobby/collection/deck_slot.h"
-#include "lobby/collection/unit_information.h"
+#include "lobby/collection/destroy_manager.h"
+#include "lobby/collection/sort_manager.h"
 #include "lobby/monsters/monster_book_handler.h"
+#include "lobby/monsters/monster_information.h"
+#include "lobby/shell/lobby_ui_manager.h"
 
 namespace gridhold {
+
+void MonsterUIHandler::InitializeMonsterUI() {
+    LoadDeckGroupData();
+    SetUserMonsterData();
+    SetUserDeckMonsterData();
+    monSortMgr->SetMonsterSortManager(slotList);
+    monSortMgr->SortMonsterSlot();
+    UpdateInventoryCount();
+}
+
+// A monster with no picture stays owned, but is neither shown nor counted.
+void MonsterUIHandler::SetUserMonsterData() {
+    for (const auto& record : GameManager::Instance()->monsterInventoryData) {
+        if (!Content().monsterConfig.GetMonsterSprite(record->monsterStatusData.index).empty())
+            AddSlot(Collectible(record));
+    }
+}
+
+CollectionSlot& MonsterUIHandler::MakeSlot(Collectible shown, Object& parent, int order) {
+    auto& slot = ui::Build(parent, CollectionSlot::Layout()).Add<MonsterSlot>();
+    slot.SetMonsterSlot(std::move(shown), *this, order);
+    return slot;
+}
 
 void MonsterUIHandler::AddMonsterInventoryData(const MonsterInventoryData& monster) {
     auto& records = GameManager::Instance()->monsterInventoryData;
@@ -16,15 +44,40 @@ void MonsterUIHandler::AddMonsterInventoryData(const MonsterInventoryData& monst
     UpdateInventoryCount();
 }
 
+void MonsterUIHandler::DestroyInventoryMonster(const std::string& monID) {
+    RemoveSlot(monID);
+    std::erase_if(DataManager::Instance()->myMonsterData.userMonster,
+                  [&](const auto& monster) { return monster.userMonID == monID; });
+    std::erase_if(GameManager::Instance()->monsterInventoryData,
+                  [&](const auto& monster) { return monster->userMonID == monID; });
+}
+
+void MonsterUIHandler::OnClickMonsterDestroyButton() {
+    LobbyUIManager::PopUp<MonsterDestroyManager>().OpenMonsterDestroy(slotList);
+}
+
+void MonsterUIHandler::ClickMonsterGroupTab(int groupIndex) {
+    if (groupIndex != deckGroup) theme::PlayClick();
+    ChangeGroup(groupIndex);
+}
+
+void MonsterUIHandler::AddMonsterDeckGroup() {
+    AddDeckGroup(JoinList(std::vector<std::string>(CONSTANTS::monsterDeckCount, kEmptyPlace)));
+}
+
+void MonsterUIHandler::UseMonster() {
+    if (LiftChosen()) placementBegan.Emit();
+}
+
 void MonsterUIHandler::OnClickUseMonster() {
-    info->CloseInfo();
+    monInfo->CloseMonsterInfo();
     if (!LiftChosen()) return;
-    for (DeckSlot* place : deckSlotList) place->StopMarker();
+    for (DeckSlot* place : deckSlotList) place->OnOffPickIcon(true);
 }
 
 void MonsterUIHandler::ClearMonsterDeck() {
     const DeckSlot* place = choiceSlot ? FindUpdateDeckSlot(choiceSlot->data.ID()) : nullptr;
-    if (place) SetDeckPlace(place->order, kEmptyPlace);
+    if (place) SettingMonsterDeckData(place->order, kEmptyPlace);
     choiceSlot = nullptr;
 }
 
@@ -54,28 +107,5 @@ CollectionScreen::Ledger MonsterUIHandler::Records() const {
             .saveCapacity = &DataManager::SaveUserMonsterInventory,
             .newGroupNotice = "notice_monDeck_expand"};
 }
-
-// A monster with no picture stays owned, but is neither shown nor counted.
-std::vector<Collectible> MonsterUIHandler::Owned() const {
-    const GameManager& game = *GameManager::Instance();
-    std::vector<Collectible> shown;
-    for (const auto& record : game.monsterInventoryData) {
-        if (!game.monsterConfig.GetMonsterSprite(record->monsterStatusData.index).empty()) shown.emplace_back(record);
-    }
-    return shown;
-}
-
-void MonsterUIHandler::Forget(const std::string& id) {
-    std::erase_if(DataManager::Instance()->myMonsterData.userMonster,
-                  [&](const auto& monster) { return monster.userMonID == id; });
-    std::erase_if(GameManager::Instance()->monsterInventoryData,
-                  [&](const auto& monster) { return monster->userMonID == id; });
-}
-
-std::string MonsterUIHandler::NewDeck() const {
-    return JoinList(std::vector<std::string>(CONSTANTS::monsterDeckCount, kEmptyPlace));
-}
-
-CollectionSlot& MonsterUIHandler::AddSlotComponent(Object& tile) const { return tile.Add<MonsterSlot>(); }
 
 }  // namespace gridhold

@@ -55,6 +55,11 @@ public:
     static void OpenUI(Object& ui);
     // Made hidden from `popUpTemplates` at the first request of a visit; the caller shows it.
     Object& LoadPopUpUI(const std::string& name);
+    // The same for a popup whose component knows its name.
+    template <class Popup>
+    static Popup& PopUp() {
+        return *Instance()->LoadPopUpUI(Popup::kName).template Get<Popup>();
+    }
 
     static ui::Node Layout(LobbyUIManager& lobby);
 

@@ -10,9 +10,8 @@
 namespace gridhold {
 namespace {
 
-// World units for a canvas unit of dragging: half a frame's time at sixty frames a second. It is fixed so that the
-// same drag goes as far at any frame rate and in any size of window.
-constexpr float kDragRate = 0.5f / 60;
+// World units a second, for each canvas unit that the finger has moved since the last frame.
+constexpr float kDragRate = 0.5f;
 
 }  // namespace
 
@@ -20,15 +19,17 @@ void MoveCamera::OnUpdate() {
     sky->skyRotation = static_cast<float>(std::fmod(Time::Now() * skyboxSpeed, 360.0));
 
     for (const TouchEvent& touch : Input::Touches()) {
-        if (touch.phase == TouchEvent::Phase::Down) holding_ = !ui::ElementAt(ui::ScreenToCanvas(touch.position));
+        if (touch.phase != TouchEvent::Phase::Down) continue;
+        prePos = ui::ScreenToCanvas(touch.position);
+        holding_ = !ui::ElementAt(prePos);
     }
     if (!holding_ || !Input::IsTouching()) return;
 
-    const Vec2 moved =
-        ui::ScreenToCanvas(Input::Position()) - ui::ScreenToCanvas(Input::Position() - Input::Movement());
+    const Vec2 nowPos = ui::ScreenToCanvas(Input::Position());
     Vec3 position = Owner().Position();
-    position.x = std::clamp(position.x - moved.x * kDragRate, minPosX, maxPosX);
+    position.x = std::clamp(position.x + (prePos.x - nowPos.x) * Time::Delta() * kDragRate, minPosX, maxPosX);
     Owner().SetPosition(position);
+    prePos = nowPos;
 }
 
 }  // namespace gridhold

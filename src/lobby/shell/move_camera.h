@@ -1,6 +1,7 @@
 // Turns the sky, and lets a finger that is not on the interface drag the camera, its own object, sideways.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace gridhold {
@@ -19,6 +20,7 @@ private:
     void OnDisable() override { holding_ = false; }
 
     bool holding_ = false;
+    Vec2 prePos{};  // on the canvas, which is the phone's screen whatever the window's size
 };
 
 }  // namespace gridhold

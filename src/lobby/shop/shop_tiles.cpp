@@ -1,6 +1,5 @@
 #include "lobby/shop/shop_tiles.h"
 
-#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "foundation/services/iap_manager.h"
 #include "foundation/services/language_manager.h"
@@ -8,14 +7,9 @@
 #include "foundation/services/sound_manager.h"
 #include "foundation/store/data_manager.h"
 #include "lobby/shop/shop_ui_handler.h"
+#include "lobby/widgets/tile_motion.h"
 
 namespace gridhold {
-namespace {
-
-constexpr float kPressedScale = 0.9f;
-constexpr float kPressSeconds = 0.2f;
-
-}  // namespace
 
 void ShopTile::OnPointerUp(const ui::PointerEvent&) {
     if (state != ShopSlotState::Choice) return;
@@ -26,8 +20,7 @@ void ShopTile::OnPointerUp(const ui::PointerEvent&) {
 
 void ShopTile::SetState(ShopSlotState next) {
     if (std::exchange(state, next) == next) return;
-    tween::Kill(Owner());
-    tween::Scale(Owner(), next == ShopSlotState::Choice ? kPressedScale : 1, kPressSeconds);
+    PressScale(Owner(), next == ShopSlotState::Choice ? kPressedScale : 1);
 }
 
 int ShopItem::Currency() const { return priceType == PriceType::Gold ? ItemId::kGold : ItemId::kGem; }
@@ -56,8 +49,10 @@ void IAPItem::Choose() {
 }
 
 void IAPItem::StartPurchase() {
-    IAPManager::Instance()->PurchaseIAPitem(
-        productIndex, [goods = ItemData{itemID, itemValue}] { DataManager::Instance()->EarnItem({goods}); });
+    IAPManager::Instance()->PurchaseIAPitem(productIndex,
+                                            [goods = ItemData{itemID, itemValue}] { SuccessPurchase(goods); });
 }
+
+void IAPItem::SuccessPurchase(ItemData goods) { DataManager::Instance()->EarnItem({goods}); }
 
 }  // namespace gridhold

@@ -13,6 +13,7 @@ class Text;
 }  // namespace ui
 
 class ShopUIHandler;
+struct ItemData;
 
 enum class ShopSlotState { None, Choice };
 
@@ -62,6 +63,8 @@ private:
     void ShowPrice();
     void Choose() override;
     void StartPurchase();
+    // Needs no tile: the store may answer after the lobby has gone.
+    static void SuccessPurchase(ItemData goods);
 };
 
 }  // namespace gridhold

@@ -23,7 +23,6 @@ ui::Node TabHighlight(const char* name, std::string icon, std::string key, Actio
 
 ui::Node TutoManager::Layout(TutoManager& tuto) {
     const Action advance = Bind(tuto, &TutoManager::Advance);
-    const Action openTab = Bind(tuto, &TutoManager::OnClickTab);
     const ui::Node explanation = ui::Box(Icon(Painted("panel", kPaper), 0).Stretch(),
                                          Icon(Content().monsterConfig.GetMonsterSprite(kGuideMonster), 270)
                                              .Anchor(ui::kLeft)
@@ -51,21 +50,26 @@ ui::Node TutoManager::Layout(TutoManager& tuto) {
     // The holder's origin is the fingertip.
     const ui::Node finger =
         ui::Box(Icon("icon_finger", 150).At(17, -70)).Size(1).Name("Finger").SortOrder(kAboveTutorialLayer + 1);
-    return ui::Screen(
-        kTutorialLayer,
-        ui::Box(ui::Fill(kDim).Ref(tuto.tutoDimedImage),
-                Tappable(ui::Box(), advance).Name("TutoTap").NoFeedback().Ref(tuto.tapDimed),
-                TabHighlight("TutoBlockTab", "icon_blocks", "tab_block", openTab).Ref(tuto.tutoBlockBtn),
-                TabHighlight("TutoMonsterTab", "icon_monster", "tab_monster", openTab).Ref(tuto.tutoMonBtn),
-                Tappable(ui::Box(Glow(460)), Bind(tuto, &TutoManager::OnClickLiftedTile))
-                    .Name("TutoTile")
-                    .Size(kGridCardSize)
-                    .Hidden()
-                    .Ref(tuto.tutoSlot),
-                explanation, ui::Node(finger).Ref(tuto.fingerRect))
-            .Name("Tutorial")
-            .Hidden()
-            .Ref(tuto.tutoPanel));
+    return ui::Screen(kTutorialLayer, ui::Box(ui::Fill(kDim).Ref(tuto.tutoDimedImage),
+                                              Tappable(ui::Box(), Bind(tuto, &TutoManager::OnClickTapLayer))
+                                                  .Name("TutoTap")
+                                                  .NoFeedback()
+                                                  .Ref(tuto.tapDimed),
+                                              TabHighlight("TutoBlockTab", "icon_blocks", "tab_block",
+                                                           Bind(tuto, &TutoManager::OnClickTutoBlockBtn))
+                                                  .Ref(tuto.tutoBlockBtn),
+                                              TabHighlight("TutoMonsterTab", "icon_monster", "tab_monster",
+                                                           Bind(tuto, &TutoManager::OnClickTutoMonsterBtn))
+                                                  .Ref(tuto.tutoMonBtn),
+                                              Tappable(ui::Box(Glow(460)), Bind(tuto, &TutoManager::OnClickLiftedTile))
+                                                  .Name("TutoTile")
+                                                  .Size(kGridCardSize)
+                                                  .Hidden()
+                                                  .Ref(tuto.tutoSlot),
+                                              explanation, ui::Node(finger).Ref(tuto.fingerRect))
+                                          .Name("Tutorial")
+                                          .Hidden()
+                                          .Ref(tuto.tutoPanel));
 }
 
 }  // namespace gridhold

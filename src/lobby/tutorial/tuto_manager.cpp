@@ -142,6 +142,8 @@ void TutoManager::OnClickTab() {
     Advance();
 }
 
+void TutoManager::OnClickTapLayer() { tutoChapter == kBlockChapter ? OnClickTutoBlockSlot() : OnClickTutoMonsterlot(); }
+
 // Only the card is lifted, so that the grid keeps its cell.
 void TutoManager::AskForTile(const Chapter& chapter) {
     lifted_ = FirstUnused(chapter.screen);
@@ -152,11 +154,14 @@ void TutoManager::AskForTile(const Chapter& chapter) {
 }
 
 void TutoManager::OnClickLiftedTile() {
-    UnitInformation& info = *Current().screen.info;
-    Current().screen.OpenInformation(*lifted_);
+    if (tutoChapter == kBlockChapter) {
+        blockUIHandler.OnClickBlockInventorySlot(*lifted_);
+    } else {
+        monUIHandler.OnClickMonsterInventorySlot(*lifted_);
+    }
     tutoExplainPop->SetActive(false);
     fingerRect->SetActive(false);
-    StartRoutine(PointAtUseCoro(info.useBtn->Owner()));
+    StartRoutine(PointAtUseCoro(Current().screen.info->useBtn->Owner()));
 }
 
 Routine TutoManager::PointAtUseCoro(Handle<Object> useButton) {

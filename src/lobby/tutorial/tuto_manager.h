@@ -27,6 +27,12 @@ public:
     // Each runs the next step of its chapter.
     void TutoChapter2();
     void TutoChapter3();
+    // The highlights of the two tabs, which answer only while their chapter asks for them.
+    void OnClickTutoBlockBtn() { OnClickTab(); }
+    void OnClickTutoMonsterBtn() { OnClickTab(); }
+    // The tap that ends the look at the edited deck.
+    void OnClickTutoBlockSlot() { TutoChapter2(); }
+    void OnClickTutoMonsterlot() { TutoChapter3(); }
     // Points at a place of the canvas, measured from its centre.
     void SetFingerObject(Vec2 position, float degrees);
 
@@ -52,6 +58,7 @@ private:
     Chapter Current() const;
     void Advance();
     void OnClickTab();
+    void OnClickTapLayer();
     void OnClickLiftedTile();
     Routine PointAtUseCoro(Handle<Object> useButton);
     void RunSharedStep(int step);

@@ -38,7 +38,8 @@ ui::Node DeckGroupButton() {
     return ui::Widget<DeckGroup>([](DeckGroup& group) -> ui::Node {
         const ui::Node face =
             ui::Picture("button").Size(86, 82).Add(ui::Label("", theme::kButtonTextSize).At(0, 4).Ref(group.orderTMP));
-        return theme::Tappable(face, Bind(group, &DeckGroup::OnClickDeckGroupButton))
+        return ui::Node(face)
+            .OnClick(Bind(group, &DeckGroup::OnClickDeckGroupButton))
             .Ref(group.bgImg)
             .Ref(group.button)
             .Do([&group](Object&) { Paint(group); });

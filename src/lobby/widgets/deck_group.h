@@ -31,7 +31,7 @@ public:
     ClickCallBack OnClickDeckGroup;
 };
 
-// Ref finds the DeckGroup.
+// Its callback plays the click, if there is to be one. Ref finds the DeckGroup.
 ui::Node DeckGroupButton();
 
 }  // namespace gridhold

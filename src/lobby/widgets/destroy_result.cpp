@@ -46,13 +46,11 @@ void DestroyResult::RewardSlotAnimation(ui::Rect& slotRect) {
     tween::Scale(body, 1, kFlightSeconds);
 }
 
-ui::Node DestroyResultPopup() {
+ui::Node DestroyResult::Layout(DestroyResult& result) {
     using namespace theme;
-    return ui::Widget<DestroyResult>([](DestroyResult& result) {
-        return Window({.title = "destroy_rewards"},
-                      ui::Column(36, RewardList(result.itemGrid),
-                                 Button("ok", kPrimary, Bind(result, &DestroyResult::CloseDestroyResult))));
-    });
+    return Window({.title = "destroy_rewards"},
+                  ui::Column(36, RewardList(result.itemGrid),
+                             Button("ok", kPrimary, Bind(result, &DestroyResult::CloseDestroyResult))));
 }
 
 }  // namespace gridhold

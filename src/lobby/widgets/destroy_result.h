@@ -18,6 +18,9 @@ public:
     void OpenDestroyResult(const std::vector<ItemData>& rewardItem);
     void CloseDestroyResult();
 
+    // Its button is named "ok".
+    static ui::Node Layout(DestroyResult& result);
+
     Object* itemGrid = nullptr;
     std::vector<ItemSlot*> itemSlotList;
 
@@ -25,8 +28,5 @@ private:
     Routine RewardCoro();
     static void RewardSlotAnimation(ui::Rect& slotRect);
 };
-
-// Its button is named "ok".
-ui::Node DestroyResultPopup();
 
 }  // namespace gridhold

@@ -8,21 +8,14 @@ namespace gridhold {
 namespace {
 
 ui::Node GradeRow(int grade) {
-    return ui::Widget<GachaGradeUI>([grade](GachaGradeUI& row) -> ui::Node {
-        return theme::Tray().Height(92).Add(ui::Picture(theme::Painted("badge_plate", theme::kGradeTones[grade]))
-                                                .Size(150, 76)
-                                                .Anchor(ui::kLeft)
-                                                .At(10, 0)
-                                                .Add(theme::Icon("grade_0", grade < Grade::SS    ? 56
-                                                                            : grade == Grade::SS ? 70
-                                                                                                 : 98)
-                                                         .Ref(row.gradeIcon)),
-                                            ui::Label("", theme::kButtonTextSize)
-                                                .Gradient(kWhite, theme::kGradeTones[grade].Light())
-                                                .Stretch(170, 0, 30, 0)
-                                                .NoWrap()
-                                                .Align(ui::kRight)
-                                                .Ref(row.percentTMP));
+    // Wider for more letters.
+    constexpr float kIconSizes[Grade::kCount] = {56, 56, 56, 56, 70, 98};
+    const theme::Tone tone = theme::kGradeTones[grade];
+    return ui::Widget<GachaGradeUI>([tone, iconSize = kIconSizes[grade]](GachaGradeUI& row) -> ui::Node {
+        ui::Node plate = ui::Picture(theme::Painted("badge_plate", tone)).Size(150, 76).Anchor(ui::kLeft).At(10, 0);
+        ui::Node percent = ui::Label("", theme::kButtonTextSize).Gradient(kWhite, tone.Light()).Stretch(170, 0, 30, 0);
+        return theme::Tray().Height(92).Add(plate.Add(theme::Icon("grade_0", iconSize).Ref(row.gradeIcon)),
+                                            percent.NoWrap().Align(ui::kRight).Ref(row.percentTMP));
     });
 }
 

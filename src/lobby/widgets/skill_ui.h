@@ -1,7 +1,7 @@
 // Shows one passive skill of blocks.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/node.h"
 
 namespace gridhold {
 
@@ -14,6 +14,8 @@ class SkillUI : public Component {
 public:
     // An id that the configuration lacks changes nothing.
     void SetSkillUI(int skillID);
+
+    static ui::Node Layout(SkillUI& skill);
 
     ui::Image* skillIcon = nullptr;
     ui::Text* skillName = nullptr;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr Color kStampedSlot{0.415f, 0.415f, 0.415f, 1};
 constexpr Color kStampedItem{0.65f, 0.65f, 0.65f, 1};
-constexpr float kPressedScale = 0.8f;
-constexpr float kPressSeconds = 0.1f;
+constexpr float kStampedScale = 0.8f;
+constexpr float kStampSeconds = 0.1f;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void DailyUIHandler::DailyCheck() {
 }
 
 void DailySlot::OnClickDailtySlot() {
-    tween::Scale(Owner(), kPressedScale, kPressSeconds).SetLoops(2, Loop::Yoyo);
+    tween::Scale(Owner(), kStampedScale, kStampSeconds).SetLoops(2, Loop::Yoyo);
     slotImg->SetColor(kStampedSlot);
     itemImg->SetColor(kStampedItem);
     slotBtn->SetInteractable(false);

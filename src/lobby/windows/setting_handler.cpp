@@ -1,5 +1,6 @@
 #include "lobby/windows/setting_handler.h"
 
+#include "engine/core/log.h"
 #include "foundation/flow/google_login.h"
 #include "foundation/flow/loading_manager.h"
 #include "foundation/services/apply_language.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr std::string_view kGuest = "customSignUp";
 constexpr std::string_view kLinked = "google";
 
-std::string Text(std::string_view key) { return LanguageManager::GetString(key); }
-
 }  // namespace
 
 void SettingHandler::OnCreate() {
@@ -27,6 +26,8 @@ void SettingHandler::OnCreate() {
     googleLoginButton->Owner().SetActive(loginType == kGuest);
 
     toggleKorean->SetOnSilently(LanguageManager::IsKorean());
+    Log::Debug("settingLanguage{}", LanguageManager::IsKorean() ? "Korean" : "English");
+    Log::Debug("toggleKorean.isOn{}", LanguageManager::IsKorean() ? "True" : "False");
     toggleKorean->onValueChanged.Connect(*this, Bind(*this, &SettingHandler::OnChangedKoreanToggle));
 
     SoundManager& sound = *SoundManager::Instance();
@@ -65,14 +66,16 @@ void SettingHandler::OnLinkResult(bool linked) {
 void SettingHandler::OnClickLogOutButton() {
     if (loginType != kGuest && loginType != kLinked) return;
     PopupManager::Instance()->Show2ButtonsNotice_YesNo(
-        Text("logout_button"), Text(loginType == kGuest ? "login_guest_logout" : "login_social_logout"),
+        LanguageManager::GetString("logout_button"),
+        LanguageManager::GetString(loginType == kGuest ? "login_guest_logout" : "login_social_logout"),
         Bind(*DataManager::Instance(), &DataManager::LogOut));
 }
 
 void SettingHandler::OnClickDeleteAccountButton() {
-    PopupManager::Instance()->Show2ButtonsNotice_Custom(Text("delete_id"), Text("notice_delete_id"), Text("delete_id"),
-                                                        Text("cancle"),
-                                                        Bind(*DataManager::Instance(), &DataManager::DeleteAccount));
+    PopupManager::Instance()->Show2ButtonsNotice_Custom(
+        LanguageManager::GetString("delete_id"), LanguageManager::GetString("notice_delete_id"),
+        LanguageManager::GetString("delete_id"), LanguageManager::GetString("cancle"),
+        Bind(*DataManager::Instance(), &DataManager::DeleteAccount));
 }
 
 }  // namespace gridhold
