@@ -15,6 +15,8 @@ class Dropdown;
 class ScrollView;
 }  // namespace ui
 
+class SortManager;
+
 class DestroyManager : public Component, public SlotChooser {
 public:
     using Slots = std::vector<CollectionSlot*>;
