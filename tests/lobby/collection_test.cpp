@@ -168,6 +168,7 @@ TEST_F(CollectionTest, GroupsAndRoomAreBoughtUpToTheirLimits) {
     EXPECT_FALSE(game->Sees("Count/Plus"));
 
     Tap({"tab_monster", "AddGroup", "PopupConsume", "Count/Plus", "PopupConsume"});
+    Tap({"tab_monster"});  // A shortage leads to the shop.
     EXPECT_EQ(game->TextOf("Count"), "2/80");
 
     const PreparedAccount stored = Stored();

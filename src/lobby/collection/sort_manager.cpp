@@ -50,6 +50,7 @@ void SortManager::SetSortDropdown() {
 
 void SortManager::LoadLanguage() {
     std::vector<std::string> titles;
+    titles.reserve(orders_.options.size());
     for (const SortOption& option : orders_.options) {
         titles.push_back(LanguageManager::GetString(option.titleKey) +
                          (titles.empty() ? "" : kArrows[titles.size() % 2]));
