@@ -13,13 +13,16 @@
 #include "battle/player_manager.h"
 #include "battle/units/buff_handler.h"
 #include "battle/units/monster.h"
+#include "engine/ui/controls.h"
 #include "pilot/battle_setups.h"
 #include "pilot/boss_fight.h"
 #include "pilot/stage/stage_accounts.h"
 #include "puzzle/blocks/block.h"
 #include "puzzle/board/board_cell.h"
 #include "puzzle/board/game_play.h"
+#include "puzzle/display/puzzle_ui_manager.h"
 #include "puzzle/stage/puzzle_manager.h"
+#include "puzzle/supply/block_spawn_manager.h"
 #include "support/game_test.h"
 
 namespace gridhold {
@@ -74,6 +77,13 @@ protected:
 
 // ---- Every attack of the bosses that take turns
 
+// A shot that the boss moves, and that meets nothing, would stay in the air for ever.
+bool AShotHangs(const Object& object) {
+    const auto* shot = object.Get<MonsterProjectile>();
+    return (shot && shot->isMove) ||
+           std::ranges::any_of(object.Children(), [](const auto& child) { return AShotHangs(*child); });
+}
+
 // What one turn did, from its start to that of the next.
 struct Turn {
     Signs signs;
@@ -98,9 +108,9 @@ protected:
 
     Turn WatchTurn() {
         BossEnemy& boss = *fight_->boss;
+        const Cells before = Placed();
         game->Until("a turn", [&] { return boss.isPattern; });
         Turn turn;
-        const Cells before = Placed();
         const auto watch = [&] {
             if (Time::Frame() % 4 != 0) return;
             turn.signs.merge(fight_->Look());
@@ -156,6 +166,7 @@ protected:
                             testing::IsSubsetOf(turn.marked))
                     << attack->name;
             }
+            EXPECT_FALSE(AShotHangs(SceneRoot())) << attack->name;
             EXPECT_NEAR(boss.Owner().Position().x, 0, 0.01f) << attack->name;
             EXPECT_NEAR(boss.Owner().Forward().z, -1, 0.001f) << attack->name;
         }
@@ -246,6 +257,7 @@ TEST_F(BossesTest, TheHermitKingShieldsAfterTenNormalTurnsAndGainsOnlyIfTheShiel
     fight.Until({"hermit_heal"});
     EXPECT_EQ(hermit.bossState, BossEnemy::BossState::Idle);
     EXPECT_GT(status.hp, before.hp);
+    EXPECT_EQ(PuzzleUIManager::Instance()->bossHpSlider->Value(), status.hp);
     EXPECT_LT(status.defAverage, before.defAverage);
 }
 
@@ -273,7 +285,8 @@ TEST_F(BossesTest, TheWolfRoamsInBoundsThenHuntsThundersSmashesAndCallsItsPack) 
 
     LayTough({"........", "........", "..222..."});
     const Handle<Block> prey = ForThisLife(*Cell(2, 3).placeBlock);
-    fight.Until({"Skill2", "wolf_thunder"});
+    fight.Until({"Skill2"});
+    fight.Until({"wolf_thunder"});
     EXPECT_FALSE(Cell(2, 3).IsPlaced());
     game->Wait(2);
     EXPECT_FALSE(prey) << "a smashed block goes back to its pool";
@@ -323,6 +336,21 @@ TEST_F(BossesTest, EveryPunishingShotReachesThePlayerOnce) {
         game->Wait(2);
         EXPECT_EQ(player.userMaxHp - player.userHp, static_cast<int>(boss.enemyAtkHandler->atkStatus.atkDamage / 2))
             << monIndex;
+    }
+}
+
+TEST_F(BossesTest, ShotsThatNoBlockStopsBreakASlotAndCostThePlayerItsShare) {
+    for (const int monIndex : {17, 40, 43, 71}) {
+        Fight(monIndex, Difficulty::Easy);
+        BlockSpawnManager::Instance()->SetBlockSpawnerHp(4);
+        const PlayerManager& player = *PlayerManager::Instance();
+        game->Until(
+            "a broken slot",
+            [&] {
+                BossFight::KillSummons();
+                return player.userHp <= player.userMaxHp - player.userMaxHp / 4;
+            },
+            30);
     }
 }
 

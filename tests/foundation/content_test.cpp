@@ -56,6 +56,7 @@ TEST(Content, AFaultNamesTheFileTheRowAndTheCause) {
         {kStages, "\"stage\": 250", "\"stage\": 251", "stage 250: stage: has no row"},
         {kBossSummons, "\n", "\nx-0\tx\nx-0\tx\n", "row 3: an earlier row has the same key"},
         {kBossSummons, "minCount\tmaxCount", "maxCount\tminCount", "the title line"},
+        {kBossMatches, "\n", "\nx-0\tx\t0\t9\t1\t1/3\tfalse\n", "pattern x-0: matchType: 3 is out of range"},
     };
     for (const auto& [file, from, to, message] : cases) {
         const Result<GameContent> content = ReadContent(Edited(file, from, to));

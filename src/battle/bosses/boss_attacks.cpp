@@ -127,7 +127,7 @@ void BossEnemy::BossTargetProjectilePattern(const ProjectilePattern& pattern) {
 
 void BossEnemy::BossTargetingAttackTemplate(const ProjectilePattern& pattern) {
     MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, pattern);
-    shot.LookAtTarget(FindBlockTargetPosition());
+    shot.LookAtTarget(MonsterProjectile::FindBlockTargetPosition());
     shot.ShootMonsterProjectile(AttackDamage());
     telegraph->MarkImpact(shot);
     PlaySound(ShotSound(OwnAttribute()));

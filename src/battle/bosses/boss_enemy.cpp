@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kHpPerLevel = 0.04f;
 constexpr float kOpeningWait = 1;
+constexpr float kPowerWindUp = 0.6f;
 constexpr float kDeathAnimationSpeed = 0.5f;
 
 }  // namespace
@@ -66,6 +67,8 @@ void BossEnemy::LoadPatternData() {
 
 void BossEnemy::StartMoveBoss() { PuzzleUIManager::Instance()->SetBossHpSlider(enemyAtkHandler->MonsterHp()); }
 
+void BossEnemy::ShowBossBar(bool shown) { PuzzleUIManager::Instance()->bossHpSlider->Owner().SetActive(shown); }
+
 void BossEnemy::MoveBossEnemy(float moveValue, float moveTime, Routine coro) {
     MakeEntrance(WalkInCoro(moveValue, moveTime), std::move(coro));
 }
@@ -95,12 +98,20 @@ Routine BossEnemy::BossPatternCoro() {
     co_await WaitForSeconds(kOpeningWait);
     for (int normalPatternCount = 1;; ++normalPatternCount) {
         co_await StartBossNormalPattern();
-        co_await WaitForSeconds(baseBossPatternData.nAtkTimeInv);
-        if (static_cast<float>(normalPatternCount) != baseBossPatternData.pAtkCntInv) continue;
-        normalPatternCount = 0;
-        co_await StartBossPowerPattern();
+        if (static_cast<float>(normalPatternCount) == baseBossPatternData.pAtkCntInv) {
+            normalPatternCount = 0;
+            co_await WindUpCoro(baseBossPatternData.nAtkTimeInv);
+            co_await StartBossPowerPattern();
+        }
         co_await WaitForSeconds(baseBossPatternData.nAtkTimeInv);
     }
+}
+
+Routine BossEnemy::WindUpCoro(float pause) {
+    const float windUp = std::min(pause, kPowerWindUp);
+    co_await WaitForSeconds(pause - windUp);
+    WindUpPowerTurn();
+    co_await WaitForSeconds(windUp);
 }
 
 Routine BossEnemy::StartBossNormalPattern() {
@@ -146,7 +157,7 @@ void BossEnemy::Die() {
     bossMissionMgr->ResetMission();
     bossState = BossState::Idle;
     isPattern = false;
-    PuzzleUIManager::Instance()->bossHpSlider->Owner().SetActive(false);
+    ShowBossBar(false);
     runeRing->Stop();
     telegraph->Owner().DestroyChildren();
     mon->anim->speed = kDeathAnimationSpeed;

@@ -71,6 +71,8 @@ protected:
     virtual void SetBossPowerPattern() {}
     virtual void FailBossMissionPattern() {}
     virtual Routine StartBossNormalPattern();
+    // Shows, as the pause before a power turn runs out, that one is coming.
+    virtual void WindUpPowerTurn() {}
 
     // ---- What its script is written with
 
@@ -137,6 +139,8 @@ protected:
 
     // For a mission that a turn sets by itself, such as the shield: the state, the bar and the banner.
     void BeginMissionState(int narration);
+    // Ends once the mission is cleared or failed.
+    Routine AwaitMissionOutcome();
     void EndMissionState();
 
 private:
@@ -145,9 +149,11 @@ private:
     void AdjustBossHp(int bossLevel);
     void CreateBossEffectSample();
     void EndEnemyDiaAnimation() override;
+    static void ShowBossBar(bool shown);
 
     Routine EntranceCoro(Routine entrance, Routine coro);
     Routine WalkInCoro(float moveValue, float moveTime);
+    Routine WindUpCoro(float pause);
     Routine StartBossPowerPattern();
     Routine PlayOneOf(std::vector<Routine>* attacks, int* previous);
 

@@ -5,7 +5,6 @@
 #include "battle/units/monster_animation.h"
 #include "battle/units/monster_attack_handler.h"
 #include "engine/animation/animator.h"
-#include "engine/ui/controls.h"
 #include "foundation/store/data_manager.h"
 #include "puzzle/display/puzzle_ui_manager.h"
 
@@ -13,8 +12,6 @@ namespace gridhold {
 namespace {
 
 constexpr float kWatchInterval = 0.1f;
-
-void ShowBossBar(bool shown) { PuzzleUIManager::Instance()->bossHpSlider->Owner().SetActive(shown); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ bool BossEnemy::StartSummonMissionPattern(const std::string& id) {
 Routine BossEnemy::CheckMissionCoro() {
     BeginMissionState(static_cast<int>(bossMissionMgr->bossMissionType) - 1);
     mon->anim->SetBool(Anim::kIsCasting, true);
-    while (bossMissionMgr->bossMissionState == BossMissionState::Start) co_await WaitForSeconds(kWatchInterval);
+    co_await AwaitMissionOutcome();
     if (bossMissionMgr->bossMissionState == BossMissionState::Fail) FailBossMissionPattern();
 }
 
@@ -74,6 +71,10 @@ void BossEnemy::BeginMissionState(int narration) {
     bossState = BossState::Mission;
     ShowBossBar(false);
     PuzzleUIManager::Instance()->ShowPuzzleNarPanel(narration);
+}
+
+Routine BossEnemy::AwaitMissionOutcome() {
+    while (bossMissionMgr->bossMissionState == BossMissionState::Start) co_await WaitForSeconds(kWatchInterval);
 }
 
 void BossEnemy::EndMissionState() {

@@ -21,7 +21,7 @@ float BreathingBoss::BreathScale() const {
 
 void BreathingBoss::WarnOfBreath(const Object& point, float delay, float yaw) {
     telegraph->MarkLane(point.Position(), Euler(0, yaw, 0) * Owner().Forward(), BreathAttack::kLength * BreathScale(),
-                        BreathAttack::kWidth * BreathScale(), delay);
+                        BreathAttack::kWidth * BreathScale(), delay + BreathAttack::kGatherTime);
 }
 
 Object& BreathingBoss::Breathe(const Object& point, float damageRate) {

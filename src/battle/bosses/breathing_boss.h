@@ -14,7 +14,7 @@ public:
     float breathSize = 1;  // of the template, which an Epic boss breathes smaller
 
 protected:
-    // Shows where a breath that leaves `point` in `delay` seconds will go, turned `yaw` from the boss's facing.
+    // Shows where a breath that leaves `point` in `delay` seconds will strike, turned `yaw` from the boss's facing.
     void WarnOfBreath(const Object& point, float delay, float yaw = 0);
     // Gives the breath's object, which removes itself.
     Object& Breathe(const Object& point, float damageRate);

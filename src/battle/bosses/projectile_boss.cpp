@@ -10,6 +10,11 @@ namespace gridhold {
 namespace {
 
 constexpr int kWidestTurn = 30;
+constexpr float kSurgeScale = 2.2f;
+
+ParticleEffect* AddCharge(Object& place, int att) {
+    return &place.Add<ParticleEffect>(AttributeEffect("boss_charge", att), ParticleEffect::Start::WhenPlayed);
+}
 
 }  // namespace
 
@@ -17,8 +22,8 @@ void ProjectileBoss::LoadPatternData() {
     BossEnemy::LoadPatternData();
     firstNormalPattern = LoadProjectilePattern(baseBossPatternData.fPatternID);
     secondNormalPattern = LoadProjectilePattern(baseBossPatternData.sPatternID);
-    charge_ = &Owner().AddChild("Charge").Add<ParticleEffect>(AttributeEffect("boss_charge", OwnAttribute()),
-                                                              ParticleEffect::Start::WhenPlayed);
+    charge_ = AddCharge(Owner().AddChild("Charge"), OwnAttribute());
+    surge_ = AddCharge(mon->damagedPos->AddChild("Surge").SetLocalScale(kSurgeScale), OwnAttribute());
 }
 
 std::optional<ProjectilePattern> ProjectileBoss::LoadPowerProjectile(int entry) {
@@ -43,6 +48,8 @@ void ProjectileBoss::BossNonTargetingAttack() { BossNonTargetProjectilePattern(*
 void ProjectileBoss::FailBossMissionPattern() {
     if (firstNormalPattern) ProjectileAttackToUser(*firstNormalPattern);
 }
+
+void ProjectileBoss::WindUpPowerTurn() { surge_->Play(); }
 
 Routine ProjectileBoss::ChargeCoro(const Object* point, AttackEvent attack) {
     charge_->Owner().SetPosition(point->Position());

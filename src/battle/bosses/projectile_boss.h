@@ -43,6 +43,7 @@ protected:
     void LoadPatternData() override;
     void SetBossNormalPattern() override;
     void FailBossMissionPattern() override;
+    void WindUpPowerTurn() override;
 
     // Nothing when the entry or its row is missing, or the entry is above this boss's difficulty.
     std::optional<ProjectilePattern> LoadPowerProjectile(int entry);
@@ -58,6 +59,7 @@ protected:
 
 private:
     ParticleEffect* charge_ = nullptr;
+    ParticleEffect* surge_ = nullptr;
 };
 
 }  // namespace gridhold

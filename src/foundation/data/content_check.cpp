@@ -15,6 +15,8 @@ namespace {
 constexpr int kDifficulties = 3;
 constexpr int kLastAttribute = Attribute::kCount - 1;
 constexpr int kNoLimit = std::numeric_limits<int>::max();
+constexpr int kRandomLine = -1;
+constexpr int kColumnLine = 2;
 constexpr const char* kNone = "-1";
 
 // Walks the content row by row and keeps the first fault.
@@ -29,6 +31,10 @@ public:
         for (const auto& [key, row] : table_.baseBossSummonPatternData) {
             At(ContentFile::kBossSummons, "pattern", key);
             Monsters("sMonID", row.sMonID);
+        }
+        for (const auto& [key, row] : table_.baseBossMatchPatternData) {
+            At(ContentFile::kBossMatches, "pattern", key);
+            Numbers("matchType", row.matchType, kRandomLine, kColumnLine);
         }
         for (int stage = 0; stage <= CONSTANTS::maxStage; ++stage) {
             At(ContentFile::kStages, "stage", stage);

@@ -15,6 +15,7 @@ inline constexpr const char* kBlocks = "JsonData/BlockDataTable.json";
 inline constexpr const char* kStages = "JsonData/StageDataTable.json";
 inline constexpr const char* kBossPatterns = "TsvData/BossData/0_BossPattern.tsv";
 inline constexpr const char* kBossSummons = "TsvData/BossData/3_SummonPattern.tsv";
+inline constexpr const char* kBossMatches = "TsvData/BossData/4_MatchPattern.tsv";
 inline constexpr const char* kMonsterConfig = "Config/MonsterConfig.json";
 inline constexpr const char* kShapeConfig = "Config/ShapeBlockConfig.json";
 }  // namespace ContentFile

@@ -81,19 +81,19 @@ Tours BossTours() {
         BossTour("dragon", 11, {
             {"arrival", 4}, {"aimed", 0.35, {"fireball"}},
             {"lob", 0.35, {"magma_bomb"}}, {"lob_burst", 0.15, {"magma_bomb_blast"}},
-            {"breath_warning", 0.55, {"Skill1", "straight"}}, {"breath", 0.75}, {"burn", 1},
+            {"breath_warning", 0.17, {"Skill1", "straight"}}, {"breath", 0.53}, {"burn", 1},
             {"random_breath", 0.5, {"fire_breath", "turned"}}}),
         BossTour("snake", 19, {
             {"fangs", 0.4, {"fire_fang"}},
-            {"triple_breath_warning", 0.8, {"Skill1"}}, {"triple_breath", 0.8},
-            {"swing_warning", 0.55, {"Skill2"}}, {"swing", 0.55}}),
+            {"triple_breath_warning", 0.4, {"Skill1"}}, {"triple_breath", 0.6},
+            {"swing_warning", 0.17, {"Skill2"}}, {"swing", 0.33}}),
         BossTour("hermit_king", 45, {
             {"aimed", 0.35, {"pearl"}}, {"scatter", 0.4, {"bubble_shot"}},
-            {"spin", 1.4, {"hermit_whirl"}},
-            {"tornado_warning", 0.4, {"Skill1"}}, {"tornado", 0.9},
+            {"wind_up", 0.3, {"boss_charge_water", "Idle"}}, {"spin", 1.4, {"hermit_whirl"}},
+            {"tornado_rising", 0.15, {"Skill1"}}, {"tornado", 0.55},
             {"shield", 4, {"Hide"}}}),
         BossTour("phantom", 25, {
-            {"aimed", 0.35, {"wisp"}}, {"take", 1.1, {"Casting"}}, {"hold", 2.5, {"Casting"}},
+            {"aimed", 0.35, {"wisp"}}, {"take", 0.5, {"Casting"}}, {"hold", 1.9, {"Casting"}},
             {"throw", 0.42, {"thrown_block"}}, {"throw_burst", 0.2},
             {"souls", 1.4, {"soul_meteor"}}, {"souls_burst", 0.35}}),
         BossTour("sting", 72, {
@@ -105,7 +105,7 @@ Tours BossTours() {
             {"seedlings", 0.9, {"Summon", "summons"}},
             {"seeds_falling", 1.35, {"Summon", "seed_bomb"}}, {"seeds_landing", 0.3},
             {"rain", 2.3, {"Casting"}},
-            {"wind_warning", 0.3, {"aside", "Projectile"}}, {"wind", 1}}),
+            {"wind_warning", 0.1, {"gust"}}, {"wind", 0.7}}),
         BossTour("wolf", 22, {
             {"bite", 0.1, {"wolf_bite"}}, {"thunder_warning", 0.35, {"Skill1"}}, {"thunder", 0.27},
             {"smash_warning", 0.5, {"Skill2"}}, {"smash", 0.6}, {"pack", 1.2, {"Summon"}}}),

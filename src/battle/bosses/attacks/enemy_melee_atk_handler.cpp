@@ -28,7 +28,7 @@ constexpr float kRoamingLeg = 5;  // units between two headings
 constexpr float kSideBound = 4.5f;
 constexpr float kNearBound = -5;
 constexpr float kWayBackTime = 1;
-const Vec3 kCenterPos{0, 0, -2.5f};
+const Vec3 centerPos{0, 0, -2.5f};  // where it heads when it has strayed
 
 }  // namespace
 
@@ -107,7 +107,7 @@ Routine EnemyMeleeAtkHandler::RoamCoro() {
         }
         const Vec3 position = enemy->Owner().Position();
         if (std::abs(position.x) >= kSideBound || position.z < kNearBound) {
-            co_await HeadFor(kCenterPos);
+            co_await HeadFor(centerPos);
             co_await WaitForSeconds(kWayBackTime);
             onThisHeading += kTurnTime + kWayBackTime;
         }

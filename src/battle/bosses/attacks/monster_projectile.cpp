@@ -86,8 +86,6 @@ void MonsterProjectile::HitUnit(const Collider& other) {
     // A shot that explodes leaves even the one it struck to its explosion.
     const bool leftToExplosion = isDirect && isExplode && type == ProjectileType::Normal;
     if (target && !leftToExplosion) target->OnDamaged(isDirect ? damage : explodeDamageRate * damage, att, false);
-    // The blast stands for all the hits of an explosion.
-    if (!isDirect) return;
     EffectManager::Instance()->PlayDefenceEffect(Owner().Position(), EffectId::Hit(att), kHitEffectTime);
     PlaySound(HitSound(att));
 }
@@ -96,12 +94,6 @@ void MonsterProjectile::HitPlayer() {
     Explode();
     PlayerManager::Instance()->OnDamagedPlayer(damage);
     PuzzleUIManager::Instance()->ShakeCamera(kShakeTime, kShakeStrength, kShakeVibrato);
-}
-
-Routine MonsterProjectile::ExplodeAfter(Routine flight) {
-    col->SetEnabled(false);
-    co_await flight;
-    Explode();
 }
 
 void MonsterProjectile::Explode() {

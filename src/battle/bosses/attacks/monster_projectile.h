@@ -27,8 +27,6 @@ public:
     void SetMonsterProjectile(const ProjectilePattern& pattern, int attNum, bool isFriend, ReturnCallBack giveBack);
     void ShootMonsterProjectile(float attackDamage);
     void StartMove() { ShowFlight(); }
-    // For a shot that explodes, and is being moved over the blocks to a cell: it meets nothing until `flight` ends.
-    Routine ExplodeAfter(Routine flight);
     void Explode();
     void ReturnObject();
 

@@ -1,5 +1,7 @@
 #include "battle/bosses/attacks/telegraph.h"
 
+#include <optional>
+
 #include "battle/units/projectile_attack.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -29,6 +31,21 @@ constexpr float kLongestShot = 16;
 constexpr float kShotProbeStep = 0.25f;
 
 int PlaceOf(const BoardCell& cell) { return cell.rowID * PuzzleManager::totalCol + cell.colID; }
+
+struct Impact {
+    Vec3 place;  // of the block or the cell that is met
+    float distance;
+};
+
+std::optional<Impact> FindImpact(const ProjectileAttack& shot, Vec3 direction) {
+    const Ray path{shot.Owner().Position(), direction};
+    for (float distance = 0; distance < kLongestShot; distance += kShotProbeStep) {
+        const auto met =
+            Physics::OverlapSphere(path.At(distance), shot.col->Radius(), MaskOf(Layer::kBlock, Layer::kBoardGrid));
+        if (!met.empty()) return Impact{met.front()->Owner().Position(), distance};
+    }
+    return std::nullopt;
+}
 
 // One sprite of a mark. It fades in, pulses and fades out, and then expires.
 class Mark : public Component {
@@ -150,12 +167,13 @@ void Telegraph::MarkLane(Vec3 from, Vec3 direction, float length, float width, f
 }
 
 void Telegraph::MarkImpact(const ProjectileAttack& shot) {
-    const Ray path{shot.Owner().Position(), shot.Owner().Forward()};
-    for (float distance = 0; distance < kLongestShot; distance += kShotProbeStep) {
-        const auto met =
-            Physics::OverlapSphere(path.At(distance), shot.col->Radius(), MaskOf(Layer::kBlock, Layer::kBoardGrid));
-        if (!met.empty()) return MarkCellAt(met.front()->Owner().Position(), distance / shot.velocity, Sign::Target);
-    }
+    const std::optional<Impact> impact = FindImpact(shot, shot.Owner().Forward());
+    if (impact) MarkCellAt(impact->place, impact->distance / shot.velocity, Sign::Target);
+}
+
+void Telegraph::MarkImpact(const ProjectileAttack& shot, Vec3 target, float seconds) {
+    const std::optional<Impact> impact = FindImpact(shot, Normalized(target - shot.Owner().Position()));
+    if (impact) MarkCellAt(impact->place, seconds, Sign::Target);
 }
 
 bool Telegraph::IsMarked(const BoardCell& cell) const {

@@ -12,9 +12,6 @@ namespace gridhold {
 class BoardCell;
 class ProjectileAttack;
 
-// The time for which an attack that would otherwise come out of nowhere is shown before it begins.
-inline constexpr float kWindUpTime = 0.6f;
-
 class Telegraph : public Component {
 public:
     enum class Sign { Danger, Target };
@@ -28,6 +25,8 @@ public:
     void MarkLane(Vec3 from, Vec3 direction, float length, float width, float seconds);
     // The cell at which a shot that has just left in a straight line will stop, if any.
     void MarkImpact(const ProjectileAttack& shot);
+    // The same for one that is moved straight to `target` in that time.
+    void MarkImpact(const ProjectileAttack& shot, Vec3 target, float seconds);
 
     bool IsMarked(const BoardCell& cell) const;
 

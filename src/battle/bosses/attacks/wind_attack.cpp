@@ -20,7 +20,7 @@ namespace {
 struct Heading {
     int rows;
     int cols;
-    float start;  // of a random gust, along its own axis
+    float iPosValue;  // where a random gust starts, along its own axis
 
     Vec3 Step() const { return {static_cast<float>(cols), 0, static_cast<float>(-rows)}; }
 };
@@ -82,7 +82,7 @@ void WindAttack::MoveWindAttack(float velocity, int direction, Vec3 iPos) {
 
 void WindAttack::MoveRandomWindAttack(float velocity) {
     const int direction = Random::Range(0, static_cast<int>(kHeadings.size()));
-    const float start = kHeadings[direction].start;
+    const float start = kHeadings[direction].iPosValue;
     if (direction == Left || direction == Right) {
         const int row = Random::Range(0, PuzzleManager::totalRow);
         MoveWindAttack(velocity, direction, {start, 0, Utils::GetMoveZPos(row)});

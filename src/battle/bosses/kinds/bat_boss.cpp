@@ -20,7 +20,6 @@ constexpr int kSweepingBat = 42;
 constexpr int kSweepSkill = 2;
 constexpr float kSweepRadius = 1.3f;
 constexpr float kLegTime = 1;
-constexpr DamageOverTimeData kSweepDamage{.totalTime = 3, .intervalTime = 0.2f, .damageRate = 0.07f};
 
 struct Rows {
     int first;
@@ -69,8 +68,8 @@ private:
     }
 
     void BatRotationNearAttack() {
-        StartRoutine(AttackPattern::DoTDamageAttack(kSweepDamage.totalTime, kSweepDamage.intervalTime,
-                                                    AttackDamage() * kSweepDamage.damageRate, Attribute::Water,
+        StartRoutine(AttackPattern::DoTDamageAttack(dotData.totalTime, dotData.intervalTime,
+                                                    AttackDamage() * dotData.damageRate, Attribute::Water,
                                                     &rotPatternTarget));
     }
 
@@ -95,6 +94,7 @@ private:
         if (other.HasTag(Tag::kBlock)) std::erase(rotPatternTarget, TargetOf(other));
     }
 
+    static constexpr DamageOverTimeData dotData{.totalTime = 3, .intervalTime = 0.2f, .damageRate = 0.07f};
     std::optional<ProjectilePattern> firstPowerPattern;
     TargetList rotPatternTarget;  // the blocks under the sweep
 };

@@ -27,7 +27,7 @@ constexpr float kLobHeight = 2;
 constexpr float kLobTime = 1.5f;
 
 constexpr int kBreathSkill = 1;
-constexpr float kBreathDelay = kWindUpTime + 0.2f;
+constexpr float kBreathDelay = 0.2f;
 constexpr float kBreathPause = 1;
 constexpr float onceBreathAtkDamageRate = 0.2f;
 constexpr int rndBreathAtkTimes = 2;
@@ -60,9 +60,9 @@ class DragonBoss : public BreathingBoss {
     void BossBackTargetingAttack() {
         for (int left = secondNormalPattern->DrawCount(); left > 0; --left) {
             MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, *secondNormalPattern);
-            const Vec3 target = MonsterProjectile::FindRandomBackTarget();
             shot.ShootMonsterProjectile(AttackDamage());
-            shot.StartRoutine(shot.ExplodeAfter(shot.BezierMoveCoro(target, kLobHeight, kLobTime)));
+            const Vec3 target = MonsterProjectile::FindRandomBackTarget();
+            shot.StartRoutine(shot.BezierMoveCoro(target, kLobHeight, kLobTime));
             telegraph->MarkCellAt(target, kLobTime, Telegraph::Sign::Target);
         }
     }
@@ -76,6 +76,11 @@ class DragonBoss : public BreathingBoss {
         PlaySkill(kBreathSkill);
         WarnOfBreath(*attackPos, kBreathDelay);
         co_await WaitForSeconds(kBreathDelay);
+        DragonBreathAttack(damageRate);
+    }
+
+    // A waiting mission may begin as soon as it has breathed.
+    void DragonBreathAttack(float damageRate) {
         Breathe(*attackPos, damageRate);
         isPattern = false;
     }
@@ -94,7 +99,7 @@ class DragonBoss : public BreathingBoss {
 }  // namespace
 
 void BuildDragonBoss(Object& root, int monIndex) {
-    DragonBoss& dragon = BuildBoss<DragonBoss>(root, monIndex, {.first = {.seconds = 1.75f}});
+    DragonBoss& dragon = BuildBoss<DragonBoss>(root, monIndex, {.first = {.seconds = 1.15f}});
     dragon.attackPos = dragon.mon->attackPos;  // Everything leaves its mouth.
     dragon.breathSize = kBreathSizes[monIndex - kFirstDragon];
 }

@@ -28,7 +28,6 @@ constexpr float kDizzyTime = 1;
 
 constexpr int kTurnsPerShield = 10;
 constexpr int kShieldNarration = 2;
-constexpr float kWatchInterval = 0.1f;
 
 constexpr int kTornadoSkill = 1;
 constexpr int minTornadoCount = 2;
@@ -39,9 +38,9 @@ constexpr float kTossTime = 3;
 constexpr float kThrowTurns = -10;
 
 void WaterTornadolOutSequence(Block& block) {
-    TossBlock(block, kUp * kThrowHeight, 0, kRight, kThrowTurns, kTossTime)
-        .SetEase(Ease::InOutQuad)
-        .OnComplete([&block] { DiscardBlock(block); });
+    TossBlock(block, kUp * kThrowHeight, 0, kRight, kThrowTurns, kTossTime).OnComplete([&block] {
+        DiscardBlock(block);
+    });
 }
 
 // Runs on the cell, so that the spout sinks again even if the boss has died.
@@ -97,22 +96,22 @@ private:
     }
 
     Routine StartShieldModeCoro() {
-        const ShieldPatternConfig& shield = Content().shieldPatternConfig;
         BeginMissionState(kShieldNarration);
-        bossMissionMgr->SetShieldMode(static_cast<int>(mon->monStatData.hp * shield.shieldValue), shield.shieldTime);
+        bossMissionMgr->SetShieldMode(static_cast<int>(mon->monStatData.hp * shieldPatternData.shieldValue),
+                                      shieldPatternData.shieldTime);
         mon->anim->SetBool(Anim::kIsHide, true);
-        while (bossMissionMgr->bossMissionState == BossMissionState::Start) co_await WaitForSeconds(kWatchInterval);
+        co_await AwaitMissionOutcome();
 
-        if (bossMissionMgr->bossMissionState == BossMissionState::Fail) FailShieldMode(shield);
+        if (bossMissionMgr->bossMissionState == BossMissionState::Fail) FailShieldMode();
         prePowerPattern = -1;
         mon->anim->SetBool(Anim::kIsHide, false);
         EndMissionState();
     }
 
-    void FailShieldMode(const ShieldPatternConfig& shield) {
+    void FailShieldMode() {
         EnemyAttackHandler& handler = *enemyAtkHandler;
-        handler.SetMonsterHp(BuffDefine::SetHpRateBuff(handler.MonsterHp(), shield.hpIncreaseRate));
-        BuffDefine::SetRateBuffStatus(handler.atkStatus.def, shield.defIncreaseRate, true);
+        handler.SetMonsterHp(BuffDefine::SetHpRateBuff(handler.MonsterHp(), shieldPatternData.hpIncreaseRate));
+        BuffDefine::SetRateBuffStatus(handler.atkStatus.def, shieldPatternData.defIncreaseRate, true);
         handler.atkStatus.defAverage = handler.atkStatus.GetDefAverage();
         handler.UpdateHpUI();
         heal->Play();
@@ -121,14 +120,16 @@ private:
     Routine WaterTornadoAttack() {
         const std::vector<BoardCell*> cells = MakeRandomBoardCell(Random::Range(minTornadoCount, maxTornadoCount + 1));
         PlaySkill(kTornadoSkill);
-        for (const BoardCell* cell : cells) telegraph->MarkCell(*cell, kWindUpTime);
-        co_await WaitForSeconds(kWindUpTime);
-        for (BoardCell* cell : cells) cell->StartRoutine(OneWaterTornadoAttack(cell));
+        for (BoardCell* cell : cells) {
+            telegraph->MarkCell(*cell, BasicPatternAnimTime);
+            cell->StartRoutine(OneWaterTornadoAttack(cell));
+        }
         PlaySound(HitSound(Attribute::Water));
         co_await WaitForSeconds(BasicPatternAnimTime);
         EndSkill();
     }
 
+    const ShieldPatternConfig& shieldPatternData = Content().shieldPatternConfig;
     std::optional<ProjectilePattern> rotationPattern;
     int normalPatternCnt = 0;  // since the last shield
 };
@@ -136,7 +137,7 @@ private:
 }  // namespace
 
 void BuildHermitKingBoss(Object& root, int monIndex) {
-    auto& hermit = BuildBoss<HermitKingBoss>(root, monIndex, {{.seconds = 1}, {.seconds = 0.5f, .loops = true}});
+    auto& hermit = BuildBoss<HermitKingBoss>(root, monIndex, {{.seconds = 0.55f}, {.seconds = 0.5f, .loops = true}});
     hermit.whirl = &root.Add<ParticleEffect>("hermit_whirl", ParticleEffect::Start::WhenPlayed);
     hermit.heal = &hermit.mon->damagedPos->Add<ParticleEffect>("hermit_heal", ParticleEffect::Start::WhenPlayed);
 }

@@ -58,11 +58,6 @@ void ReturnProjectile(const std::string& /*id*/, Object& holdPoint) {
 }
 
 class PhantomBoss : public ProjectileBoss {
-    struct Hold {
-        MonsterProjectile* projectile;  // its object is the hold point
-        Handle<Block> block;
-    };
-
     void LoadPatternData() override {
         ProjectileBoss::LoadPatternData();
         firstPowerPattern = LoadPowerProjectile(0);
@@ -70,9 +65,10 @@ class PhantomBoss : public ProjectileBoss {
     }
 
     void SetTakeBlockProjectile() {
-        const auto pattern = ProjectilePattern::ConvertProjectilePattern(config_.tBlkProjectileInfo, 0);
-        for (int i = 0; i < config_.maxTakeBlockCount; ++i) {
-            const float share = static_cast<float>(i) / static_cast<float>(std::max(config_.maxTakeBlockCount - 1, 1));
+        const auto pattern = ProjectilePattern::ConvertProjectilePattern(phantomPattConfig.tBlkProjectileInfo, 0);
+        for (int i = 0; i < phantomPattConfig.maxTakeBlockCount; ++i) {
+            const float share =
+                static_cast<float>(i) / static_cast<float>(std::max(phantomPattConfig.maxTakeBlockCount - 1, 1));
             const Quat bearing = Euler(0, Lerp(-kRingHalfAngle, kRingHalfAngle, share), 0);
             Object& anchor = Owner().AddChild("Hold");
             anchor.SetLocalPosition(bearing * kForward * kRingRadius + kUp * kRingHeight);
@@ -82,8 +78,9 @@ class PhantomBoss : public ProjectileBoss {
             shot.col->SetEnabled(false);
             shot.projectileObj->SetActive(false);
             shot.Owner().SetActive(true);
-            holds_.push_back({&shot, nullptr});
+            takeBlockProjectileArr.push_back(&shot);
         }
+        takeBlockArr.resize(takeBlockProjectileArr.size());
     }
 
     Routine StartBossNormalPattern() override {
@@ -92,15 +89,15 @@ class PhantomBoss : public ProjectileBoss {
     }
 
     void SetBossNormalPattern() override {
-        if (holds_.empty() || normalPatternCnt != config_.patternInterval)
-            return ProjectileBoss::SetBossNormalPattern();
+        const bool isTakeTurn = bossType > BossClass::Rare && normalPatternCnt == phantomPattConfig.patternInterval;
+        if (!isTakeTurn) return ProjectileBoss::SetBossNormalPattern();
         normalPatternCnt = 0;
-        AddNormalPatternList(curTakeBlockCount == std::ssize(holds_) ? ThrowingTakeBlocks() : TakeBlockPattern());
+        AddNormalPatternList(FreePlaces() == 0 ? ThrowingTakeBlocks() : TakeBlockPattern());
     }
 
     void SetBossPowerPattern() override {
-        if (firstPowerPattern)
-            AddPowerPatternList(ChargeCoro(mon->attackPos, [this] { PhantomFallProjectilePattern(); }));
+        if (!firstPowerPattern) return;
+        AddPowerPatternList(ChargeCoro(mon->attackPos, [this] { PhantomFallProjectilePattern(); }));
     }
 
     void PhantomFallProjectilePattern() {
@@ -109,75 +106,70 @@ class PhantomBoss : public ProjectileBoss {
             MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, *firstPowerPattern);
             shot.Owner().SetPosition(cell->Position() + kUp * kFallStart);
             shot.ShootMonsterProjectile(AttackDamage());
-            const Tween fall = tween::MoveY(shot.Owner(), kFallEnd, seconds).SetEase(Ease::InQuart);
-            shot.StartRoutine(shot.ExplodeAfter(tween::Finished(fall)));
+            tween::MoveY(shot.Owner(), kFallEnd, seconds).SetEase(Ease::InQuart);
             telegraph->MarkCell(*cell, seconds, Telegraph::Sign::Target);
         }
     }
 
-    Block* StealableBlock(const BoardCell& cell) const {
-        Block* block = StandingBlock(cell);
-        return block && block->defaultStatus.attNum == OwnAttribute() ? block : nullptr;
-    }
-
-    // No more than there are free places.
-    std::vector<BoardCell*> DrawVictims() const {
-        std::vector<BoardCell*> cells = GamePlay::Instance()->boardGrid;
-        std::erase_if(cells, [this](const BoardCell* cell) { return !StealableBlock(*cell); });
-        const int wanted = std::min(config_.takeCount, static_cast<int>(holds_.size()) - curTakeBlockCount);
-        while (std::ssize(cells) > wanted)
-            cells.erase(cells.begin() + Random::Range(0, static_cast<int>(cells.size())));
-        return cells;
-    }
+    int FreePlaces() const { return static_cast<int>(takeBlockArr.size()) - curTakeBlockCount; }
 
     Routine TakeBlockPattern() {
-        const std::vector<BoardCell*> victims = DrawVictims();
-        if (victims.empty()) co_return;
-        mon->anim->SetBool(Anim::kIsCasting, true);
-        for (const BoardCell* cell : victims) telegraph->MarkCell(*cell, kWindUpTime);
-        co_await WaitForSeconds(kWindUpTime);
+        std::vector<BoardCell*> candidates = GamePlay::Instance()->boardGrid;
+        std::erase_if(candidates, [this](const BoardCell* cell) {
+            const Block* block = StandingBlock(*cell);
+            return !block || block->defaultStatus.attNum != OwnAttribute();
+        });
+        if (candidates.empty()) co_return;
 
-        for (BoardCell* cell : victims) {
-            Block* block = StealableBlock(*cell);
-            if (!block) continue;
-            Hold& hold = holds_[curTakeBlockCount++];
-            block->SetEnemyBlock();
-            hold.block = ForThisLife(*block);
-            TakeBlockMoveSequence(*block, hold.projectile->Owner());
-            cell->ClearCell();
+        mon->anim->SetBool(Anim::kIsCasting, true);
+        for (int left = std::min(phantomPattConfig.takeCount, FreePlaces()); left > 0 && !candidates.empty(); --left) {
+            BoardCell* cell = Random::Play().Pick(candidates);
+            std::erase(candidates, cell);
+            TakeBlockFrom(*cell);
         }
         co_await WaitForSeconds(kLiftTime + kPullTime);
         mon->anim->SetBool(Anim::kIsCasting, false);
     }
 
+    void TakeBlockFrom(BoardCell& cell) {
+        Block& block = *cell.placeBlock;
+        block.SetEnemyBlock();
+        takeBlockArr[curTakeBlockCount] = ForThisLife(block);
+        TakeBlockMoveSequence(block, takeBlockProjectileArr[curTakeBlockCount]->Owner());
+        cell.ClearCell();
+        ++curTakeBlockCount;
+        telegraph->MarkCell(cell, kLiftTime);
+    }
+
     Routine ThrowingTakeBlocks() {
         curTakeBlockCount = 0;
-        const std::vector<BoardCell*> cells = MakeRandomBoardCell(static_cast<int>(holds_.size()));
+        const std::vector<BoardCell*> cells = MakeRandomBoardCell(static_cast<int>(takeBlockArr.size()));
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!holds_[i].block) continue;
-            MonsterProjectile& shot = *holds_[i].projectile;
+            const Handle<Block> block = takeBlockArr[i];
+            if (!block) continue;
+            MonsterProjectile& shot = *takeBlockProjectileArr[i];
             mon->anim->SetTrigger(Anim::kNormalAttack);
-            shot.ShootMonsterProjectile(holds_[i].block->atkStatus.atkDamage);
-            const Tween flight = tween::Move(shot.Owner(), cells[i]->Position(), kThrowTime).SetEase(Ease::InQuart);
-            shot.StartRoutine(shot.ExplodeAfter(tween::Finished(flight)));
-            telegraph->MarkCell(*cells[i], kThrowTime, Telegraph::Sign::Target);
+            shot.ShootMonsterProjectile(block->atkStatus.atkDamage);
+            tween::Move(shot.Owner(), cells[i]->Position(), kThrowTime).SetEase(Ease::InQuart);
+            telegraph->MarkImpact(shot, cells[i]->Position(), kThrowTime);
             PlaySound(ShotSound(OwnAttribute()));
             co_await WaitForSeconds(kThrowTime);
-            if (holds_[i].block) DiscardBlock(*holds_[i].block);
+            if (block) DiscardBlock(*block);
         }
     }
 
     // The blocks belong to their pool, and must not be destroyed with the boss.
     void Die() override {
-        for (const Hold& hold : holds_) {
-            if (hold.block) DiscardBlock(*hold.block);
+        for (const Handle<Block>& block : takeBlockArr) {
+            if (block) DiscardBlock(*block);
         }
         ProjectileBoss::Die();
     }
 
-    const PhantomPatternConfig& config_ = Content().phantomPatternConfig;
+    const PhantomPatternConfig& phantomPattConfig = Content().phantomPatternConfig;
     std::optional<ProjectilePattern> firstPowerPattern;
-    std::vector<Hold> holds_;
+    std::vector<MonsterProjectile*> takeBlockProjectileArr;  // their objects are the hold points
+    std::vector<Handle<Block>> takeBlockArr;
     int curTakeBlockCount = 0;  // since the last throw
     int normalPatternCnt = 0;   // since the last take or throw
 };

@@ -24,8 +24,8 @@ constexpr float projectileAnimDelay = 0.5f;
 
 constexpr int kTripleSkill = 1;
 constexpr int kSwingSkill = 2;
-constexpr float kTripleDelay = kWindUpTime + 0.5f;
-constexpr float kSwingDelay = kWindUpTime + 0.2f;
+constexpr float kTripleDelay = 0.5f;
+constexpr float kSwingDelay = 0.2f;
 constexpr std::array breathAtkDamageRate{0.05f, 0.1f};  // for Epic and Legendary
 constexpr float kBreathSpacing = 1.7f;
 
@@ -33,6 +33,7 @@ constexpr float kSwingPitch = 15;
 constexpr float kSwingYaw = 55;
 constexpr float kTailSwingTime = 1.5f;
 constexpr float kSwingHold = 1;
+constexpr float kFollowInterval = 0.05f;
 constexpr std::array kSwingWarnings{-26.0f, -13.0f, 0.0f, 13.0f, 26.0f};
 
 class Snake : public Monster {
@@ -41,6 +42,16 @@ public:
     Object* rightAtkPos = nullptr;
 
     std::array<const Object*, 3> BreathPoints() const { return {attackPos, leftAtkPos, rightAtkPos}; }
+};
+
+// A breath that stays on the point from which it left.
+struct Stream {
+    Handle<Object> breath;
+    const Object* point;
+
+    void UpdateBreathPosition() const {
+        if (breath) breath->SetPosition(point->Position());
+    }
 };
 
 class SnakeBoss : public BreathingBoss {
@@ -91,20 +102,31 @@ private:
         PlaySkill(kTripleSkill);
         for (const Object* point : snake->BreathPoints()) WarnOfBreath(*point, delayTime);
         co_await WaitForSeconds(delayTime);
-        for (const Object* point : snake->BreathPoints()) Breathe(*point, BreathRate());
+        SnakeNormalBreathPattern(BreathRate());
     }
+
+    void SnakeNormalBreathPattern(float damageRate) {
+        for (const Object* point : snake->BreathPoints()) SnakeOneBreathAttack(*point, damageRate);
+    }
+
+    Object& SnakeOneBreathAttack(const Object& iTrf, float damageRate) { return Breathe(iTrf, damageRate); }
 
     Routine SnakeLeftRightBreathPatternCoro(float delayTime) {
         PlaySkill(kSwingSkill);
         for (const float yaw : kSwingWarnings) WarnOfBreath(*snake->attackPos, delayTime, yaw);
         co_await WaitForSeconds(delayTime);
+        std::vector<Stream> streams;
         for (const Object* point : snake->BreathPoints()) {
-            Object& breath = Breathe(*point, BreathRate());
+            Object& breath = SnakeOneBreathAttack(*point, BreathRate());
+            streams.push_back({breath, point});
             breath.SetRotation(Euler(kSwingPitch, kBoardYaw - kSwingYaw, 0));
             // Most of the swing has to fall within the half second in which a breath gathers its targets.
             tween::Rotate(breath, Euler(kSwingPitch, kBoardYaw + kSwingYaw, 0), kTailSwingTime).SetEase(Ease::OutQuart);
         }
-        co_await WaitForSeconds(kSwingHold);
+        for (float time = 0; time < kSwingHold; time += kFollowInterval) {
+            co_await WaitForSeconds(kFollowInterval);
+            for (const Stream& stream : streams) stream.UpdateBreathPosition();
+        }
         EndSkill();
     }
 
@@ -114,7 +136,7 @@ private:
 }  // namespace
 
 void BuildSnakeBoss(Object& root, int monIndex) {
-    SnakeBoss& boss = BuildBoss<SnakeBoss, Snake>(root, monIndex, {{.seconds = 2}, {.seconds = 1.8f}});
+    SnakeBoss& boss = BuildBoss<SnakeBoss, Snake>(root, monIndex, {{.seconds = 1.4f}, {.seconds = 1.2f}});
     boss.breathSize = monIndex == kLastSnake ? 0.9f : 1.15f;
     boss.burnDoTData.damageRate = 0.025f;
 

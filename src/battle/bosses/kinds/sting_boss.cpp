@@ -35,6 +35,7 @@ constexpr float kLanceWidth = 0.5f;
 const Vec3 kLanceTip{0, 0, 2.7f};
 constexpr float kHeldYaw = 90;
 constexpr float kEndYaw = -10;
+constexpr float kHeldTime = 0.6f;
 constexpr float kSwingTime = 0.35f;
 constexpr float kWarningStep = 5;
 
@@ -49,6 +50,7 @@ private:
     void LoadPatternData() override {
         ProjectileBoss::LoadPatternData();
         stingPattern = LoadPowerProjectile(0);
+        rndStingPattern = LoadPowerProjectile(1);
         summonPattern = LoadPowerSummon(2);
     }
 
@@ -73,24 +75,26 @@ private:
         co_await WaitForSeconds(walkTime);
     }
 
-    Routine BeePenetrationAttack() {
+    Routine AimedStingerCoro() {
         telegraph->MarkLane(attackPos->Position(), Owner().Forward(), kStingerLane, kStingerWidth,
                             2 * BasicPatternAnimTime);
-        Routine shot = ChargeCoro(attackPos, [this] {
-            GetBossProjectileObject(*attackPos, *stingPattern).ShootMonsterProjectile(AttackDamage());
-        });
+        Routine shot = ChargeCoro(attackPos, [this] { BeePenetrationAttack(); });
         co_await shot;
     }
 
+    void BeePenetrationAttack() {
+        GetBossProjectileObject(*attackPos, *stingPattern).ShootMonsterProjectile(AttackDamage());
+    }
+
     Routine PenetrationAttack() {
-        co_await BeePenetrationAttack();
+        co_await AimedStingerCoro();
         co_await WaitForSeconds(meleeAnimTime);
     }
 
     Routine RandomPenetrationAttack() {
         for (int i = 0; i < rndAttackTimes; ++i) {
             FaceRandomWay();
-            co_await BeePenetrationAttack();
+            co_await AimedStingerCoro();
             co_await WaitForSeconds(kShotPause);
         }
         FaceBoard();
@@ -100,6 +104,7 @@ private:
         StartRoutine(SweepCoro(rightMeleeAttack, 1, AttackDamage()));
         PlaySkill(kOneSidedSkill);
         co_await WaitForSeconds(meleeAnimTime);
+        EndSweeps();
     }
 
     Routine PowerMeleePatternCoro() {
@@ -109,6 +114,7 @@ private:
             StartRoutine(SweepCoro(leftMeleeAttack, -1, damage));
             PlaySkill(kTwoSidedSkill);
             co_await WaitForSeconds(specialAnimTime);
+            EndSweeps();
         }
     }
 
@@ -117,26 +123,28 @@ private:
         Object& pivot = lance->Owner();
         for (float yaw = kEndYaw; yaw <= kHeldYaw; yaw += kWarningStep) {
             pivot.SetLocalRotation(Euler(0, side * yaw, 0));
-            telegraph->MarkVolume(lance->col->WorldVolume(), kWindUpTime + kSwingTime);
+            telegraph->MarkVolume(lance->col->WorldVolume(), kHeldTime + kSwingTime);
         }
-        co_await WaitForSeconds(kWindUpTime);
-
         lance->SetMeleeAttack(OwnAttribute(), damage);
+        co_await WaitForSeconds(kHeldTime);
+
         lance->effect->Play();
         PlaySound(ShotSound(OwnAttribute()));
-        const Tween swing = tween::LocalRotate(pivot, Euler(0, side * kEndYaw, 0), kSwingTime).SetEase(Ease::InOutSine);
-        co_await tween::Finished(swing);
-        co_await NextStep();
-        lance->EndMeleeAttack();
+        tween::LocalRotate(pivot, Euler(0, side * kEndYaw, 0), kSwingTime).SetEase(Ease::InOutSine);
+    }
+
+    void EndSweeps() {
+        rightMeleeAttack->EndMeleeAttack();
+        leftMeleeAttack->EndMeleeAttack();
     }
 
     void Die() override {
-        rightMeleeAttack->EndMeleeAttack();
-        leftMeleeAttack->EndMeleeAttack();
+        EndSweeps();
         ProjectileBoss::Die();
     }
 
     std::optional<ProjectilePattern> stingPattern;
+    std::optional<ProjectilePattern> rndStingPattern;  // no attack fires it: the random stingers are plain ones
     std::optional<BossSummonPatternData> summonPattern;
 };
 

@@ -60,11 +60,8 @@ class SunFloraBoss : public ProjectileBoss {
         if (monIndex == kLastSunflower) AddPowerPatternList(WindPatternCoro());
     }
 
-    // A cell that has a seed already gets no second one, whose burst would free it under the first.
     static std::vector<BoardCell*> DrawCells(const BossObstaclePattern& pattern) {
-        auto cells = MakeRandomBoardCell(Random::Range(pattern.minObstacleCount, pattern.maxObstacleCount));
-        std::erase_if(cells, [](const BoardCell* cell) { return cell->isObstacle; });
-        return cells;
+        return MakeRandomBoardCell(Random::Range(pattern.minObstacleCount, pattern.maxObstacleCount));
     }
 
     void BasicSummonObstaclePattern() {
@@ -105,22 +102,20 @@ class SunFloraBoss : public ProjectileBoss {
         const float x = Utils::GetMoveXPos(col);
         const float walkTime = std::abs(x) / kStrollSpeed;
         const Vec3 start{x, 0, attackPos->Position().z};
-        telegraph->MarkLane(start, -kForward, kWindLane, kWindWidth, walkTime + BasicPatternAnimTime);
+        telegraph->MarkLane(start, -kForward, kWindLane, kWindWidth, walkTime + WindAttack::kLockTime);
         BossMoveHorizontal(x, walkTime);
         co_await WaitForSeconds(walkTime);
 
         FaceBoard();
-        Routine blow = ChargeCoro(attackPos, [this, col, start] {
-            StartRoutine(Utils::UnableColLine(col, WindAttack::kLockTime));
-            MoveWindEffect(start);
-        });
-        co_await blow;
+        StartRoutine(Utils::UnableColLine(col, WindAttack::kLockTime));
+        MoveWindEffect(start);
         co_await WaitForSeconds(kWindPause);
         BossMoveHorizontal(0, walkTime);
         co_await WaitForSeconds(walkTime);
     }
 
     void MoveWindEffect(Vec3 start) {
+        mon->anim->SetTrigger(Anim::kProjectile);
         const std::string id = std::to_string(bossEffectIDList[0]);
         Object& gust = TakePooled(id, [&](Object& made) {
             made.Add<WindAttack>().SetWindAttack(id, Bind(*this, &BossEnemy::ReturnBossEffect));

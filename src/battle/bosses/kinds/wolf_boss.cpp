@@ -39,7 +39,7 @@ void BlowBlock(Block& block, Vec3 forward) {
     const float pitch = Random::Range(10.0f, 30.0f);
     const float yaw = Random::Range(-30.0f, 80.0f);
     const Vec3 way = Euler(pitch, yaw, 0) * forward * Random::Range(8.0f, 16.0f);
-    TossBlock(block, way, 0, kRight, 2, kBlowTime).OnComplete([&block] { DiscardBlock(block); });
+    TossBlock(block, way, 0, kRight, 2, kBlowTime).SetEase(Ease::OutExpo).OnComplete([&block] { DiscardBlock(block); });
 }
 
 void BlockAirborneSequnce(Block& block, Vec3 forward) {
@@ -63,8 +63,8 @@ private:
         if (bossType > BossClass::Rare) {
             Object& thunder = PoolParent().AddChild("Thunder").SetLocalScale(config_.explodeRange);
             explodeEff = &thunder.Add<ParticleEffect>("wolf_thunder", ParticleEffect::Start::WhenPlayed);
-            strikes.emplace_back([this] { StartRoutine(ExplodeAttackCoro()); });
-            strikes.emplace_back([this] { StartRoutine(WolfSmashExplodeAttackCoro()); });
+            strikes.emplace_back([this] { WolfExplodeAttack(); });
+            strikes.emplace_back([this] { WolfSmashAttack(); });
         }
         meleeAtkHandler->ReadyMeleeAttack(
             baseBossPatternData.fPatternID, [this] { WolfSummonPattern(); }, strikes);
@@ -81,6 +81,9 @@ private:
     void WolfSummonPattern() {
         if (wolfBossSummonPattern) StartRoutine(UnderlingMonsterSummonPattern(*wolfBossSummonPattern));
     }
+
+    void WolfExplodeAttack() { StartRoutine(ExplodeAttackCoro()); }
+    void WolfSmashAttack() { StartRoutine(WolfSmashExplodeAttackCoro()); }
 
     // The wind-up and the thunder that both strikes share.
     Routine StrikeCoro(int skill, float delay) {
@@ -100,13 +103,16 @@ private:
 
     Routine WolfSmashExplodeAttackCoro() {
         co_await StrikeCoro(kSmashSkill, kSmashDelay);
+        WolfSmashExplodeAttack();
+        PlaySkill(kHowlSkill);
+    }
+
+    void WolfSmashExplodeAttack() {
         for (const Collider* each : explosionAttack->FindExplodeCollider(config_.explodeRange, Layer::kBlock)) {
             Block& block = *each->Owner().Get<Block>();
-            if (block.blkState != Block::BlockState::Match && !block.isDie)
-                BlockAirborneSequnce(block, Owner().Forward());
+            if (block.blkState == Block::BlockState::Match || block.isDie) continue;
+            BlockAirborneSequnce(block, Owner().Forward());
         }
-        co_await WaitForSeconds(kSmashTime - kSmashDelay);
-        PlaySkill(kHowlSkill);
     }
 
     void Die() override {
