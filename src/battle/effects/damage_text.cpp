@@ -14,6 +14,8 @@ constexpr float originFontSize = 40;
 constexpr Color criColor{1, 0, 0, 1};
 const Vec2 criPos{0, 50};
 constexpr float kCriticalTilt = 7;
+// Red is lost in the usual dark outline.
+constexpr Color kCriticalInk = Color::Hex(0xfff3c4);
 constexpr float kRise = 50;
 constexpr float kSeconds = 0.5f;
 // Shares of that time.
@@ -39,6 +41,7 @@ void DamageText::Show(float damage, bool critical, Vec2 shift) {
     damageTMP->text = Utils::ChangeNumber(damage);
     damageTMP->size = critical ? 2 * originFontSize : originFontSize;
     damageTMP->paint.color = critical ? criColor : kWhite;
+    damageTMP->paint.ink = critical ? kCriticalInk : kInkColor;
     damageTMP->icon = critical ? "icon_critical" : "";
     damageTMP->degrees = critical ? kCriticalTilt : 0;
     start_ = critical ? shift + criPos : shift;

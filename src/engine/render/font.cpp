@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 
 namespace gridhold::Font {
@@ -58,13 +59,21 @@ struct Typeface {
             problem = fmt::format("the font {} is not installed (it is in the package fonts-nanum-extra)", kFileName);
             return;
         }
+        Result<std::string> read = ReadFile(file);
+        if (!read) {
+            problem = "cannot read the font " + read.Error().message;
+            return;
+        }
+        bytes = std::move(*read);
         TTF_Init();
         for (Face* face : {&measuring, &drawing}) {
-            face->reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
-            if (*face)
-                TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
-            else
+            SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            face->reset(TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize));
+            if (!*face) {
                 problem = fmt::format("cannot read the font {}: {}", file.string(), TTF_GetError());
+                return;
+            }
+            TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
         }
     }
 
@@ -79,6 +88,8 @@ struct Typeface {
     }
 
     std::optional<std::string> problem;
+    // Held in memory: processes forked from one another would share an open file's position, and lose glyphs.
+    std::string bytes;
     Face measuring{nullptr, TTF_CloseFont};
     Face drawing{nullptr, TTF_CloseFont};
     std::unordered_map<char32_t, Metrics> metrics;

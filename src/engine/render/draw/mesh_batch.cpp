@@ -18,6 +18,29 @@ void Append(std::vector<std::uint32_t>& to, const std::vector<std::uint32_t>& in
     for (std::size_t i = first; i < to.size(); ++i) to[i] += offset;
 }
 
+// Not a number behind the eye.
+glm::vec2 Project(const glm::mat4& viewProjection, glm::vec3 point) {
+    const glm::vec4 clip = viewProjection * glm::vec4(point, 1);
+    return glm::vec2(clip) * (clip.w > 0 ? 1 / clip.w : NAN);
+}
+
+// Appends the triangles that the driver would not cull. A software driver shades every vertex before it culls, on
+// one thread, so this nearly halves its work. A triangle that reaches behind the eye is left to it.
+void AppendUnculled(std::vector<std::uint32_t>& to, const std::vector<std::uint32_t>& indices,
+                    const std::vector<glm::vec2>& onScreen, gl::Cull cull) {
+    const float culledTurn = cull == gl::Cull::Back ? 1 : -1;
+    std::size_t end = to.size();
+    to.resize(end + indices.size());
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const glm::vec2 one = onScreen[indices[i + 1]] - onScreen[indices[i]];
+        const glm::vec2 other = onScreen[indices[i + 2]] - onScreen[indices[i]];
+        const bool culled = (one.x * other.y - one.y * other.x) * culledTurn >= 0;
+        std::copy_n(&indices[i], 3, &to[end]);
+        end += culled ? 0 : 3;
+    }
+    to.resize(end);
+}
+
 void Use(const gl::Program& program, const View& view) {
     program.Use();
     program.Set("view", view.view);
@@ -53,7 +76,7 @@ MeshBatch::MeshBatch(const MeshPrograms& programs, WorldAtlas& atlas)
 
 void MeshBatch::Clear() {
     vertices_.clear();
-    for (auto* indices : {&outlined_, &plain_, &decals_, &indices_}) indices->clear();
+    for (auto* indices : {&outlined_, &plain_, &decals_}) indices->clear();
 }
 
 void MeshBatch::Add(const Mesh& mesh, std::span<const glm::mat4> joints, const MeshLook& look) {
@@ -61,7 +84,6 @@ void MeshBatch::Add(const Mesh& mesh, std::span<const glm::mat4> joints, const M
     Append(outlined_, mesh.outlined, first);
     Append(plain_, mesh.plain, first);
     Append(decals_, mesh.decals, first);
-    indices_.clear();
     places_.clear();
     for (const auto& [name, width] : mesh.pictures) places_.push_back(atlas_.Find(name, width));
 
@@ -92,9 +114,24 @@ void MeshBatch::Add(const Mesh& mesh, std::span<const glm::mat4> joints, const M
     }
 }
 
-void MeshBatch::Upload() {
-    if (!indices_.empty()) return;
-    for (const auto* indices : {&outlined_, &plain_, &decals_}) Append(indices_, *indices, 0);
+void MeshBatch::UploadFor(const View& view) {
+    const glm::mat4 viewProjection = view.ViewProjection();
+    indices_.clear();
+    onScreen_.resize(vertices_.size());
+
+    std::ranges::transform(vertices_, onScreen_.begin(),
+                           [&](const Vertex& vertex) { return Project(viewProjection, vertex.position); });
+    AppendUnculled(indices_, outlined_, onScreen_, gl::Cull::Back);
+    AppendUnculled(indices_, plain_, onScreen_, gl::Cull::Back);
+    fillCount_ = Count(indices_);
+
+    std::ranges::transform(vertices_, onScreen_.begin(), [&](const Vertex& vertex) {
+        return Project(viewProjection, vertex.position + glm::normalize(glm::vec3(vertex.normal)) * vertex.normal.w);
+    });
+    AppendUnculled(indices_, outlined_, onScreen_, gl::Cull::Front);
+    outlineCount_ = Count(indices_) - fillCount_;
+
+    Append(indices_, decals_, 0);
     geometry_.SetVertices(vertices_, GL_STREAM_DRAW);
     geometry_.SetIndices(indices_, GL_STREAM_DRAW);
 }
@@ -102,29 +139,29 @@ void MeshBatch::Upload() {
 void MeshBatch::DrawSolids(const View& view, bool blend, gl::Depth depth) {
     gl::SetState(blend, depth, gl::Cull::Back);
     Use(programs_.fill, view);
-    geometry_.DrawIndexed(0, Count(outlined_) + Count(plain_));
+    geometry_.DrawIndexed(0, fillCount_);
     gl::SetState(blend, depth, gl::Cull::Front);
     Use(programs_.outline, view);
-    geometry_.DrawIndexed(0, Count(outlined_));
+    geometry_.DrawIndexed(fillCount_, outlineCount_);
 }
 
 void MeshBatch::DrawDecals(const View& view) {
     gl::SetState(true, gl::Depth::Test);
     Use(programs_.decal, view);
     atlas_.Bind();
-    geometry_.DrawIndexed(Count(outlined_) + Count(plain_), Count(decals_));
+    geometry_.DrawIndexed(fillCount_ + outlineCount_, Count(decals_));
 }
 
 void MeshBatch::Draw(const View& view) {
     if (vertices_.empty()) return;
-    Upload();
+    UploadFor(view);
     DrawSolids(view, false, gl::Depth::TestAndWrite);
     DrawDecals(view);
 }
 
 void MeshBatch::DrawTranslucent(const View& view) {
     if (vertices_.empty()) return;
-    Upload();
+    UploadFor(view);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     DrawSolids(view, false, gl::Depth::TestAndWrite);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -134,7 +171,8 @@ void MeshBatch::DrawTranslucent(const View& view) {
 
 void MeshBatch::DrawShadows(const View& view) {
     if (vertices_.empty()) return;
-    Upload();
+    geometry_.SetVertices(vertices_, GL_STREAM_DRAW);
+    geometry_.SetIndices(outlined_, GL_STREAM_DRAW);
     gl::SetState(false);
     Use(programs_.shadow, view);
     geometry_.DrawIndexed(0, Count(outlined_));

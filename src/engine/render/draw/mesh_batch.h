@@ -53,7 +53,7 @@ private:
         glm::u8vec4 traits;  // Unlit, flash, opacity, and how far the outline sinks behind the body.
     };
 
-    void Upload();
+    void UploadFor(const View& view);
     void DrawSolids(const View& view, bool blend, gl::Depth depth);
     void DrawDecals(const View& view);
 
@@ -64,7 +64,12 @@ private:
     std::vector<std::uint32_t> outlined_;
     std::vector<std::uint32_t> plain_;
     std::vector<std::uint32_t> decals_;
-    std::vector<std::uint32_t> indices_;  // The three above, as uploaded; empty when that is still to do.
+
+    // As uploaded: the faces that show, then the outline's, then the decals.
+    std::vector<std::uint32_t> indices_;
+    int fillCount_ = 0;
+    int outlineCount_ = 0;
+    std::vector<glm::vec2> onScreen_;
     std::vector<glm::vec4> places_;
 };
 
