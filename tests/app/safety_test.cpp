@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/files.h"
+#include "engine/host/headless_host.h"
 #include "engine/ui/ui.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/widgets/widgets.h"
@@ -83,6 +84,15 @@ TEST_F(SafetyTest, EveryErrandCanBeDone) {
             done = FindWayHome(*game, dice) && RunErrand(*game, errand, dice);
         EXPECT_TRUE(done) << errand.name;
     }
+}
+
+TEST_F(SafetyTest, ADoubleTapWithinOneFramePaysForOneStage) {
+    OpenLobby().Tap("tab_stage");
+    const Vec2 button = game->CenterOf(*game->Find("stage_start"));
+    using enum TouchEvent::Phase;
+    for (const TouchEvent::Phase phase : {Down, Up, Down, Up}) game->Host().Touch(phase, button);
+    game->Frame();
+    EXPECT_EQ(Data().myPlayData.energy, RichAccount().play.energy - CONSTANTS::startEnergyPrice);
 }
 
 TEST(CrashTest, KillsLeaveTheEndOfAFrame) {

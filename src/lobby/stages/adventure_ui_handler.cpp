@@ -73,7 +73,9 @@ void AdventureUIHandler::ShowShapes() {
 }
 
 void AdventureUIHandler::StartAdventureMode() {
-    if (!GameManager::CanConsumeCurrency(ItemId::kEnergy, CONSTANTS::startEnergyPrice)) return;
+    // A slow frame can bring both halves of a double tap before the scene changes.
+    if (isLeaving_ || !GameManager::CanConsumeCurrency(ItemId::kEnergy, CONSTANTS::startEnergyPrice)) return;
+    isLeaving_ = true;
     DataManager& store = *DataManager::Instance();
     if (store.myPlayData.energy >= store.myPlayData.maxEnergy) store.SaveUserEnergyChargeTime();
     GameManager::UpdateCurrency(ItemId::kEnergy, -CONSTANTS::startEnergyPrice);

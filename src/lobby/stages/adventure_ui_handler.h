@@ -49,6 +49,7 @@ private:
     Object* blockInfoRectTrf = nullptr;
     Object* rndTMP = nullptr;
     StageBoxRewardHandler* stgBoxRewardUI = nullptr;
+    bool isLeaving_ = false;
 };
 
 }  // namespace gridhold
