@@ -2,15 +2,15 @@
 # Hundreds of the blocks' missiles may be over the board at once, so those are small, with a short thin trail.
 
 effect missile_fire A=ffc23c B=fa4a36 S=shot_fire
-ribbon fx_trail life=.13 size=.24,.04 alpha=.85,0 c=A/B
-sprite S size=.62 align
+ribbon fx_trail life=.16 size=.32,.05 alpha=1,.6,0 c=ffffff/A/B
+sprite S size=.76 align
 effect missile_water from=missile_fire A=9fe6ff B=1f8cf5 S=shot_water
 effect missile_wind from=missile_fire A=b8ffd8 B=1fc47c S=shot_wind
 effect missile_electric from=missile_fire A=fff06a B=ffb400 S=shot_electric
 effect missile_ground from=missile_fire A=f0c890 B=b8702e S=shot_ground
 
 effect missile_hit_fire A=ffc23c B=fa4a36 D=scrap_fire I=impact_fire
-sprite I life=.2 size=0:.3,.3:.85,1:.55 alpha=1,1,0 turn=0~360
+sprite I life=.2 size=0:.3,.3:1,1:.62 alpha=1,1,0 turn=0~360
 burst D count=3 life=.2~.32 speed=3~5 drag=6 size=.26,.22,0 turn=0~360
 effect missile_hit_water from=missile_hit_fire A=9fe6ff B=1f8cf5 D=scrap_water I=impact_water
 effect missile_hit_wind from=missile_hit_fire A=b8ffd8 B=1fc47c D=scrap_wind I=impact_wind

@@ -10,7 +10,7 @@
 namespace gridhold {
 namespace {
 
-constexpr float originFontSize = 40;
+constexpr float originFontSize = 44;
 constexpr Color criColor{1, 0, 0, 1};
 const Vec2 criPos{0, 50};
 constexpr float kCriticalTilt = 7;

@@ -12,7 +12,7 @@
 namespace gridhold {
 namespace {
 
-constexpr float kAllyScale = 1.05f;
+constexpr float kAllyScale = 1.2f;
 const Vec3 kPedestalPlace{0, -0.1f, 0};
 constexpr float kPedestalSeconds = 0.25f;
 

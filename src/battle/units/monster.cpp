@@ -26,7 +26,7 @@ const Vec3 kLaunchPoint{0, 0.65f, 0.45f};
 const Vec3 kNumberPoint{0, 0.9f, 0.55f};  // in the world's axes: a leaning model's head is behind its feet
 
 // The bar lies under the feet, where it hides no face, and is wider for a higher class.
-const Vec2 kBarOffset{0, -30};
+const Vec2 kBarOffset{0, -26};
 constexpr float kBarWidth = 80;
 constexpr float kBarWidthPerClass = 16;
 constexpr float kAppearSeconds = 0.35f;

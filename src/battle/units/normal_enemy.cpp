@@ -19,7 +19,7 @@
 namespace gridhold {
 namespace {
 
-constexpr float kEnemyScale = 1.1f;
+constexpr float kEnemyScale = 1.25f;
 constexpr float kBreachSeconds = 0.8f;
 
 }  // namespace

@@ -34,6 +34,8 @@ void WorldBar::Paint(SpriteBatch& batch, const Placement& placement) const {
     batch.DrawPicture("unit_bar", frame, placement, {.color = kWhite.WithAlpha(alpha)});
     if (Trail() > value_) fill(kTrailColor, Trail());
     fill(color, value_);
+    batch.DrawPicture("unit_bar_gloss", frame.Grown(Vec2(-kBarBorder)), placement,
+                      {.color = kWhite.WithAlpha(alpha), .fillAmount = value_});
 }
 
 void WorldText::Paint(SpriteBatch& batch, const Placement& placement) const {

@@ -13,7 +13,7 @@ constexpr float kReleaseSeconds = 0.22f;
 constexpr float kPressShrink = 20;
 constexpr float kLargestPressShare = 0.08f;
 constexpr Color kPressedTint{0.9f, 0.9f, 0.93f, 1};
-constexpr Color kDisabledTint{0.56f, 0.54f, 0.66f, 1};
+constexpr Color kDisabledTint{0.6f, 0.58f, 0.76f, 1};
 
 // From 1 down to 0, swinging a little past it on the way.
 float SpringBack(float t) { return (1 - t) * std::cos(t * 1.5f * kPi); }

@@ -14,6 +14,22 @@ namespace {
 constexpr float kLip = 9;
 constexpr float kGlyphShare = 0.5f;
 
+// A dimmed gold or green is a muddy one, so a button that cannot be used wears no colour at all.
+class PaleWhenOff : public Component {
+    void OnLateUpdate() override {
+        static const std::string kPaleFace = Painted("button", kPaper, "gloss=0");
+        ui::Image& face = *Owner().Get<ui::Image>();
+        const bool isPale = face.Picture() == kPaleFace;
+        const bool isOn = Owner().Get<ui::Button>()->Interactable();
+        if (isOn && isPale) face.SetPicture(colouredFace_);
+        if (isOn || isPale) return;
+        colouredFace_ = face.Picture();
+        face.SetPicture(kPaleFace);
+    }
+
+    std::string colouredFace_;
+};
+
 // Keeps an element that takes its content's width inside its parent.
 class ShrinkToFit : public Component {
     void OnLateUpdate() override {
@@ -42,7 +58,8 @@ ui::Node ButtonOf(ui::Node content, Tone tone, Action action) {
     return Tappable(ui::Picture(Painted("button", tone))
                         .Size(kButtonSize)
                         .Add(ui::Box(std::move(content)).Stretch(18, 6, 18, 6 + kLip)),
-                    std::move(action));
+                    std::move(action))
+        .With<PaleWhenOff>();
 }
 
 ui::Node Button(std::string key, Tone tone, Action action) {

@@ -64,7 +64,7 @@ ui::Node CollectionScreen::Banner(CollectionScreen& screen, const CollectionLook
         .Height(kBannerHeight)
         .Add(Mascots(look.mascots).Anchor(ui::kBottomRight), line(Title(look.title, kTitleSize - 4), 90, 82),
              line(Caption(look.subtitle, kSmallSize + 2), 42, 10),
-             SubTabs({{"icon_cards", "tab_deck"}, look.drawTab}, 480, Bind(screen, &CollectionScreen::TapClick))
+             SubTabs({{"icon_cards", "tab_deck"}, look.drawTab}, 510, Bind(screen, &CollectionScreen::TapClick))
                  .Anchor(ui::kBottomLeft)
                  .At(kMargin, 22)
                  .Ref(screen.tapUI),

@@ -22,7 +22,7 @@ ui::Node DestroyManager::Layout(DestroyManager& popup) {
             .Stretch(8)
             .Ref(popup.scrollView));
     return Window({.onClose = Bind(popup, &DestroyManager::CloseDestroyPop), .width = 984, .tone = kDanger},
-                  ui::Column(kGap, controls, candidates, Note("").StretchX().Height(76).Ref(popup.hintTMP),
+                  ui::Column(kGap, controls, candidates, Note("", kValueSize).StretchX().Height(88).Ref(popup.hintTMP),
                              Button("icon_trash", "destroy_confirm", kDanger,
                                     Bind(popup, &DestroyManager::OnClickDestroyButton))
                                  .Ref(popup.destroyBtn),

@@ -46,6 +46,7 @@ void AdventureUIHandler::UpdateStageInfo() {
     const bool locked = currentStage > userLastStage + 1;
 
     const UIConfig& uIConfig = Content().uiConfig;
+    sky->SetPicture("stage_sky_" + std::to_string(row.mapAtt));
     titleBg->SetPicture(uIConfig.mapTitleBg[row.mapAtt]);
     mapImage->SetPicture((locked ? uIConfig.mapLockSprite : uIConfig.mapSprite)[row.MapIndex()]);
     mapImage->SetColor(locked ? kLockedTint : kWhite);

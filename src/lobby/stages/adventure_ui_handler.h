@@ -44,6 +44,7 @@ private:
     ui::Image* titleBg = nullptr;
     ui::Image* mapImage = nullptr;
     ui::Image* mapGlow = nullptr;
+    ui::Image* sky = nullptr;
     Object* lockIcon = nullptr;
     Object* lockNote = nullptr;
     Object* blockInfoRectTrf = nullptr;

@@ -42,11 +42,18 @@ ui::Node BoxButton(Action action) {
              Caption("stage_boxes", 32).Size(170, 40).NoWrap().At(0, -48));
 }
 
+// The sea of clouds that the island floats over, and a few that drift beside it.
+ui::Node Clouds() {
+    return ui::Box(Icon("cloud", 0).Size(230, 105).At(-400, 250).Alpha(0.85f).With<Bob>(8.0f, 5.0f),
+                   Icon("cloud", 0).Size(170, 78).At(420, 180).Alpha(0.7f).With<Bob>(6.0f, 6.0f, 0.4f),
+                   Icon("cloud_sea", 0).StretchX(-40, -40).Height(620).Anchor(ui::kBottom).At(0, -340));
+}
+
 }  // namespace
 
 ui::Node AdventureUIHandler::Layout(AdventureUIHandler& stages) {
     ui::Node island = ui::Box(
-        Glow(1300, kAction.Light()), Rays(1400).Ref(stages.mapGlow),
+        Glow(1300, kWhite.WithAlpha(0.5f)), Rays(1400).Ref(stages.mapGlow), Clouds(),
         ui::Box(Icon("map_0_0", kIslandSize).Ref(stages.mapImage)).With<Bob>(14.0f, 4.0f), Sparkles({900, 700}, 7),
         Icon("icon_lock:line=6", 190).Name("Lock").At(0, -60).With<PopIn>().Ref(stages.lockIcon),
         BrowseButton("Previous", "icon_left", Bind(stages, &AdventureUIHandler::ClickStageChoiceLeftButton))
@@ -77,8 +84,8 @@ ui::Node AdventureUIHandler::Layout(AdventureUIHandler& stages) {
     ui::Node page = ui::Box(island.Stretch(0, 170, 0, 590), title.Anchor(ui::kTop).At(0, -44),
                             close.Anchor(ui::kTopRight).At(-20, -28), facts.Anchor(ui::kBottom).At(0, 272),
                             actions.Anchor(ui::kBottom).At(0, 76));
-    // The haze sets the map back, and keeps fingers off its camera.
-    return ui::Box(ui::Picture("stage_haze").Stretch(), page.Stretch(0, kTopBarHeight, 0, kTabBarHeight),
+    // The sky also keeps fingers off the village's camera.
+    return ui::Box(ui::Picture("stage_sky_0").Stretch().Ref(stages.sky), page.Stretch(0, kTopBarHeight, 0, kTabBarHeight),
                    StageBoxWindow().SortOrder(kWindowLayer).Hidden().Ref(stages.stgBoxRewardUI))
         .Name("Stages");
 }

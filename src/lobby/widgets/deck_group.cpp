@@ -6,8 +6,8 @@ namespace gridhold {
 namespace {
 
 constexpr Color kHalfGrey{0.5f, 0.5f, 0.5f, 1};
-// Pale, because it is only ever drawn at half strength.
-constexpr theme::Tone kRestingTone{0xc4b8ff, 0x9c88ff, 0x7060e0};
+// Bright, because it is only ever drawn at half strength.
+constexpr theme::Tone kRestingTone{0x9080ff, 0x7058ff, 0x5040d8};
 
 void Paint(DeckGroup& group) {
     const Color color = group.isActive ? kWhite : kHalfGrey;

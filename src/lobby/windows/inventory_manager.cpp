@@ -43,7 +43,7 @@ ui::Node BagWindow() {
             ui::Column(kGap, Icon("icon_bag", 220).With<Rock>(4.0f, 3.0f), Caption("bag_empty").Size(700, 110));
         const ui::Node content = ui::Column(
             kGap, Tray().Height(830).Add(pockets, Pockets().Ref(bag.slotParent), ui::Node(empty).Ref(bag.emptyNote)),
-            Note("bag_hint").StretchX().Height(36));
+            Note("bag_hint", kValueSize).StretchX().Height(42));
         return Window({.title = "bag", .onClose = [&bag] { bag.Owner().SetActive(false); }}, content).Name("Bag");
     });
 }

@@ -63,7 +63,7 @@ ui::Node QuestLayout(QuestUIHandler& quests) {
         tray.Add(list);
     }
     const Action close = [&quests] { quests.Owner().SetActive(false); };
-    const ui::Node content = ui::Column(kGap, tabs, tray, Note("quest_hint").StretchX().Height(36));
+    const ui::Node content = ui::Column(kGap, tabs, tray, Note("quest_hint", kValueSize).StretchX().Height(42));
     // The way out lies behind the frame, so that a touch on the window itself does not reach it.
     return Window({.title = "quests", .onClose = close}, content)
         .Name("Quests")

@@ -43,7 +43,7 @@ void LinePreview::Show(const std::vector<BoardCell*>& covered) {
 
 void LinePreview::OnUpdate() {
     const float pulse = std::sin(static_cast<float>(Time::Now()) * kPulseSpeed);
-    for (const Frame& frame : frames_) frame.sprite->color.a = 0.85f + 0.15f * pulse;
+    for (const Frame& frame : frames_) frame.sprite->color.a = 0.92f + 0.08f * pulse;
 }
 
 }  // namespace gridhold

@@ -29,7 +29,7 @@ ui::Node WaveTrack(PuzzleUIManager& display) {
     return ui::BarOf(ui::Picture("well:r=14").Size(206, 34), fill)
         .Name("Waves")
         .Anchor(ui::kTopLeft)
-        .At(42, -100)
+        .At(48, -100)
         .Ref(display.waveSlider)
         .Add(goal);
 }
@@ -92,7 +92,8 @@ ui::Node BonusBadge(PuzzleUIManager& display) {
 }
 
 ui::Node Counters(PuzzleUIManager& display) {
-    return ui::Box(ui::Label("", 52)
+    return ui::Box(ui::Picture("fade").Tint(theme::kInk.WithAlpha(0.55f)).StretchX().Height(190).Anchor(ui::kTop),
+                   ui::Label("", 52)
                        .Name("Stage")
                        .Size(290, 64)
                        .NoWrap()

@@ -68,7 +68,7 @@ ui::Node Buttons(GameClearUIHandler& result) {
                    .Size(kHalfButton.x * 2 + theme::kGap, 124)
                    .Ref(result.adButton),
                ui::Row(theme::kGap,
-                       theme::Button("icon_home", "stage_lobby", theme::kAction, Bind(stage, &PuzzleManager::GoLobby))
+                       theme::Button("icon_home", "stage_lobby", theme::kPlain, Bind(stage, &PuzzleManager::GoLobby))
                            .Name("Lobby")
                            .Size(kHalfButton),
                        StageButton("result_next", Bind(stage, &PuzzleManager::LoadNextStage))

@@ -24,7 +24,7 @@ ui::Node Explanation(PuzzleTutoManager& tutorial) {
                          .Align(ui::kLeft)
                          .Stretch(206, 20, 30, 34)
                          .Ref(tutorial.tutoText);
-    ui::Node next = theme::Button("tuto_puzzle_next", theme::kAdd, Bind(tutorial, &PuzzleTutoManager::TutoChapter1))
+    ui::Node next = theme::Button("tuto_puzzle_next", theme::kPrimary, Bind(tutorial, &PuzzleTutoManager::TutoChapter1))
                         .Name("NextStep")
                         .Size(260, 104)
                         .Anchor(ui::kBottomRight, ui::kRight)

@@ -34,9 +34,9 @@ void FillBoard() {
     }
 }
 
-Driver& OpenFight(Gallery& gallery, const PreparedAccount& account = RichAccount()) {
+Driver& OpenFight(Gallery& gallery, const PreparedAccount& account = RichAccount(), int stage = kStage) {
     Driver& game = gallery.Launch(account);
-    OpenQuietStage(game, kStage);
+    OpenQuietStage(game, stage);
     game.Wait(2);
     FillBoard();
     return game;
@@ -52,12 +52,29 @@ void UntilMission(Driver& game, const BossEnemy& boss, BossMissionType type) {
         "the mission", [&] { return boss.bossMissionMgr->bossMissionType == type; }, kPatience);
 }
 
-void Fight(Gallery& gallery) {
-    Driver& game = OpenFight(gallery, FairAccount(kStage));
-    const std::array kinds{1, 47, 5, 50, 29, 56, 15, 33};
+void FillLanes(const std::array<int, kBoardSide>& kinds) {
     for (int lane = 0; lane < kBoardSide; ++lane) {
         PutEnemy(kinds[lane], 40, static_cast<float>(lane) - 3.5f, 5 + static_cast<float>(lane * 5 % 8) * 0.7f);
     }
+}
+
+// The four lands beyond the meadow, each with its own natives.
+void Lands(Gallery& gallery) {
+    const auto visit = [&](const char* name, int stage, const std::array<int, kBoardSide>& natives) {
+        Driver& game = OpenFight(gallery, FairAccount(stage), stage);
+        FillLanes(natives);
+        game.Wait(2.6);
+        gallery.Shoot(name);
+    };
+    visit("battle_shore", 7, {1, 43, 53, 64, 40, 2, 12, 54});
+    visit("battle_storm", 12, {20, 35, 50, 70, 73, 36, 51, 74});
+    visit("battle_volcano", 17, {15, 17, 46, 62, 76, 89, 47, 63});
+    visit("battle_desert", 22, {5, 26, 29, 38, 59, 82, 6, 60});
+}
+
+void Fight(Gallery& gallery) {
+    Driver& game = OpenFight(gallery, FairAccount(kStage));
+    FillLanes({1, 47, 5, 50, 29, 56, 15, 33});
     game.Wait(3.4);
     gallery.Shoot("battle_fight");
     CompleteLine(LineDirection::Row, 3, kLevel);
@@ -129,6 +146,7 @@ void ShieldMission(Gallery& gallery) {
 
 Tours BattleTours() {
     return {{"battle_fight", Fight},
+            {"battle_lands", Lands},
             {"battle_busiest", BusiestFight},
             {"battle_match_mission", MatchMission},
             {"battle_summon_mission", SummonMission},
