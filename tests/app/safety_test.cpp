@@ -37,7 +37,8 @@ protected:
 
 std::string Sitting(std::uint64_t seed, double seconds) {
     std::vector<std::string> reached;
-    return JsonText(PlaySitting(seed, seconds, reached)) + fmt::to_string(fmt::join(reached, "\n"));
+    const std::string line = JsonText(PlaySitting(seed, seconds, reached));
+    return line + fmt::to_string(fmt::join(reached, "\n"));
 }
 
 TEST(MonkeyTest, ASittingInTheLobbyFindsNothingAndRepeats) {

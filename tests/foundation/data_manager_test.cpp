@@ -329,6 +329,7 @@ TEST_F(DataManagerTest, TheClockRunsThroughSleepAndStandsInForTheServer) {
     EXPECT_EQ(DataManager::GetTimeSpan(start + 119'900ms, start), 119);
     EXPECT_EQ(DataManager::GetTimeSpan(start, start + 1'900ms), -1);
     host->Sleep(7200);
+    host->RunFrame();
 
     int called = 0;
     backend->Fail(BackendOp::ServerTime);

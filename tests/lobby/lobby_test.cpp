@@ -116,7 +116,7 @@ TEST_F(LobbyTest, AnHourIsWorthThirtyEnergyAsleepInTheLobbyOrAwayAndOnlyOnce) {
 }
 
 TEST_F(LobbyTest, AnOfferIsBoughtWithEnoughAndRefusedWithTooLittle) {
-    OpenLobby(Holding(500, 150));
+    OpenLobby(Holding(2200, 150));
     Tap({"tab_shop", "shop_growth", "Offer2001x5", "shop_buy"});
     EXPECT_EQ(game->TextOf("Gold"), "200");
     EXPECT_TRUE(game->Find("EarnEffect"));

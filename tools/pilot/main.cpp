@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "pilot/campaign/campaign.h"
 #include "pilot/gallery/gallery.h"
 #include "pilot/journey.h"
 #include "pilot/safety/crash_run.h"
@@ -25,6 +26,7 @@ public:
         AddJourney();
         AddStages();
         AddSafetyRuns();
+        AddCampaign();
     }
 
     int Execute(int argc, char** argv) {
@@ -106,11 +108,19 @@ private:
                    "--rounds", rounds_, "How many cases");
     }
 
+    void AddCampaign() {
+        Add("campaign", "Takes a new account through the lobby and every stage",
+            [this] { return RunCampaign(lastStage_, play_); })
+            .add_option("--to", lastStage_, "The stage to stop after")
+            ->check(CLI::Range(1, CONSTANTS::maxStage));
+    }
+
     CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};
     std::function<int()> chosen_;
     PlayOptions play_;
     StageRange stages_;
     StageRun stageRun_;
+    int lastStage_ = CONSTANTS::maxStage;
     std::string folder_;
     std::string only_;
     double minutes_ = 60;

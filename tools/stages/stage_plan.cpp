@@ -2,132 +2,36 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
+#include <ranges>
 
-#include "foundation/data/constants.h"
 #include "foundation/data/list_text.h"
-#include "foundation/data/records.h"
-#include "stages/parameters.h"
+#include "stages/fair_deck.h"
+#include "stages/rewards.h"
+#include "stages/threat.h"
 
 namespace gridhold::stages {
 namespace {
 
-constexpr int kChaptersPerRound = kChapters.size();
 constexpr int kWhole = 100;
 
-double At(const Curve& curve, int stage) {
-    const auto next = std::ranges::upper_bound(curve, stage, {}, &Point::stage);
-    if (next == curve.begin()) return curve.front().value;
-    if (next == curve.end()) return curve.back().value;
-    const Point& last = *(next - 1);
-    return std::lerp(last.value, next->value, static_cast<double>(stage - last.stage) / (next->stage - last.stage));
-}
+// How far apart two amounts are, as a ratio.
+double Miss(double amount, double wanted) { return std::abs(std::log(amount / wanted)); }
 
-int Whole(double value) { return static_cast<int>(std::lround(value)); }
-int WholeAt(const Curve& curve, int stage) { return Whole(At(curve, stage)); }
-
-// Where a stage stands. The tutorial stage shares the place of the first.
-struct Position {
-    explicit Position(int number)
-        : stage(number),
-          chapter(std::max(number - 1, 0) / kStagesPerChapter),
-          place(std::max(number - 1, 0) % kStagesPerChapter),
-          round(chapter / kChaptersPerRound) {}
-
-    const Chapter& ChapterAhead(int steps) const { return kChapters[(chapter + steps) % kChaptersPerRound]; }
-    int Attribute() const { return ChapterAhead(0).attribute; }
-    int GuestAttribute() const { return ChapterAhead(1).attribute; }
-    bool HasBoss() const { return place == kFirstBossPlace || place == kLastBossPlace; }
-
-    int stage;
-    int chapter;
-    int place;
-    int round;
-};
-
-// Percent by class, without the classes that do not appear yet.
-std::vector<int> ClassShares(int stage) {
-    std::vector<int> shares{kWhole};
-    for (const Curve* curve : {&kRareShare, &kEpicShare, &kLegendaryShare}) {
-        const int share = WholeAt(*curve, stage);
-        if (share == 0) break;
-        shares.push_back(share);
-        shares.front() -= share;
-    }
-    return shares;
-}
-
-int ClassAtPercentile(const std::vector<int>& shares, int percentile) {
-    int classNum = 0;
-    for (int sum = shares[0]; sum < percentile; sum += shares[classNum]) ++classNum;
-    return classNum;
-}
-
-bool IsBoss(int index) {
-    return std::ranges::any_of(kChapters, [&](const Chapter& chapter) {
-        return std::ranges::count(chapter.firstBoss, index) + std::ranges::count(chapter.lastBoss, index) > 0;
-    });
-}
-
-std::vector<int> FixedEnemies(const Position& at, const DataTable& table) {
-    const int kinds = WholeAt(kEnemyKinds, at.stage);
-    const int guests = WholeAt(kGuestKinds, at.stage);
-    const std::vector<int> shares = ClassShares(at.stage);
-    std::vector<int> enemies;
-    for (int i = 0; i < kinds; ++i) {
-        const int attribute = i < guests ? at.GuestAttribute() : at.Attribute();
-        const int classNum = ClassAtPercentile(shares, kWhole * (2 * i + 1) / (2 * kinds));
-        std::vector<int> candidates = table.GetMonsterID({attribute}, classNum);
-        if (!std::ranges::all_of(candidates, IsBoss)) std::erase_if(candidates, IsBoss);
-        enemies.push_back(candidates[(at.stage + at.round + i) % candidates.size()]);
-    }
-    std::ranges::sort(enemies);
-    return enemies;
-}
-
-void PlanEnemies(const Position& at, const DataTable& table, StageData& row) {
-    constexpr double kTenths = 10;
-    row.totalWave = WholeAt(kWaves, at.stage);
-    row.sMonLevel = WholeAt(kEnemyLevel, at.stage);
-    row.spawnDelay = static_cast<float>(std::round(At(kSpawnDelay, at.stage) * kTenths) / kTenths);
-    row.isRndMonSpawn = at.place == kRandomEnemiesPlace;
-    if (!row.isRndMonSpawn) {
-        row.sMonID = JoinList(FixedEnemies(at, table));
-        return;
-    }
-    const std::vector<int> shares = ClassShares(at.stage);
-    row.rndSpawnMonAtt = at.stage >= kAllAttributesFromStage ? std::to_string(Attribute::kAny)
-                                                             : JoinList({at.Attribute(), at.GuestAttribute()});
-    row.rndSpawnMonClass = std::to_string(shares.size());
-    row.rndSpawnMonRate = JoinList(shares);
-}
-
-void PlanBosses(const Position& at, StageData& row) {
-    if (!at.HasBoss()) return;
-    const Round& round = kRounds[std::min<size_t>(at.round, kRounds.size() - 1)];
-    const Chapter& chapter = at.ChapterAhead(0);
-    const bool isLast = at.place == kLastBossPlace;
-    row.bossID = std::to_string((isLast ? chapter.lastBoss : chapter.firstBoss)[round.form]);
-    row.bossDiffLevel = std::to_string(round.difficulty);
-    row.bossLevel = std::to_string(std::min(row.sMonLevel + WholeAt(kBossLevelLead, at.stage), CONSTANTS::maxLevel));
-
-    const int count = isLast ? round.middleBosses : 0;
-    std::vector<int> ids;
-    std::vector<int> waves;
-    for (int i = 0; i < count; ++i) {
-        ids.push_back(at.ChapterAhead(i + at.round).firstBoss[std::max(round.form - 1, 0)]);
-        waves.push_back(row.totalWave * (i + 1) / (count + 1));
-    }
-    row.mBossID = JoinList(ids);
-    row.mBossSpawnWave = JoinList(waves);
-    row.mBossDiffLevel = JoinList(std::vector(count, std::max(round.difficulty - 1, 1)));
-    row.mBossLevel = JoinList(std::vector(count, row.sMonLevel));
+// `measure` grows with the level.
+template <class Measure>
+int LevelNearest(double wanted, Measure measure) {
+    const auto levels = std::views::iota(1, CONSTANTS::maxLevel);
+    const int above =
+        1 + static_cast<int>(std::ranges::partition_point(levels, [&](int level) { return measure(level) < wanted; }) -
+                             levels.begin());
+    return std::ranges::min({std::max(above - 1, 1), above}, {},
+                            [&](int level) { return Miss(measure(level), wanted); });
 }
 
 void PlanShapes(const Position& at, const DataTable& table, StageData& row) {
-    row.sBlockLevel = WholeAt(kShapeLevel, at.stage);
-    row.isRndBlkSpawn = at.place == kRandomShapesPlace && at.stage >= kRandomShapesFromStage;
+    row.isRndBlkSpawn = at.Character().randomShapes && at.stage >= kRandomShapesFromStage;
+    const double share = row.isRndBlkSpawn ? kRandomShapeLevelShare : kFixedShapeLevelShare;
+    row.sBlockLevel = std::max(Whole(share * FairLevel(at.stage)), 1);
     if (row.isRndBlkSpawn) {
         row.rndSpawnBlkAtt = std::to_string(Attribute::kAny);
         return;
@@ -148,62 +52,117 @@ void PlanShapes(const Position& at, const DataTable& table, StageData& row) {
     row.sBlockID = JoinList(shapes);
 }
 
-// The largest experience item of which `experience` makes a handful.
-ItemData ExperienceItems(double experience, const ItemConfig& items) {
-    constexpr int kHandful = 2;
-    int id = ItemId::kExpHuge;
-    while (id > ItemId::kExpSmall && experience < kHandful * items.GetItemData(id)->value) --id;
-    return {id, std::max(Whole(experience / items.GetItemData(id)->value), 1)};
-}
-
-double ExperienceToKeepUp(int stage) {
-    constexpr double kFirstLevel = 100;
-    constexpr double kGrowth = 1.06;
-    const double level = At(kEnemyLevel, stage);
-    const double levelsGained = level - At(kEnemyLevel, stage - 1);
-    return std::max(kUnitsKeptUp * levelsGained * kFirstLevel * std::pow(kGrowth, level - 1), kLeastExperience);
-}
-
-std::vector<ItemData> Staples(int stage, double share, const ItemConfig& items) {
-    constexpr int kGoldStep = 10;
-    return {{ItemId::kGold, kGoldStep * Whole(share * At(kGold, stage) / kGoldStep)},
-            ExperienceItems(share * ExperienceToKeepUp(stage), items),
-            {ItemId::kBlockGradeUp, std::max(Whole(share * At(kGradeUpItems, stage)), 1)}};
-}
-
-// What only this place of a chapter gives.
-ItemData Prize(const Position& at) {
-    const std::array<ItemData, kStagesPerChapter> prizes{{
-        {ItemId::kNormalEgg, 1},
-        {ItemId::kNormalTicket, WholeAt(kNormalTickets, at.stage)},
-        {ItemId::kHighTicket, 1 + at.round},
-        {ItemId::kMonsterEvolve, WholeAt(kEvolveItems, at.stage)},
-        {at.chapter % 2 == 0 ? ItemId::kRareEgg : ItemId::AttributeEgg(at.Attribute()), 1},
-    }};
-    return prizes[at.place];
-}
-
-void WriteItems(const std::vector<ItemData>& items, std::string& ids, std::string& counts) {
-    std::vector<int> idList;
-    std::vector<int> countList;
-    for (const ItemData& item : items) {
-        idList.push_back(item.id);
-        countList.push_back(item.itemCount);
+// Percent by class, without the classes that do not appear yet.
+std::vector<int> ClassShares(int stage, double elites) {
+    constexpr int kLeastNormalShare = 10;
+    std::vector<int> shares{kWhole};
+    for (const Curve* curve : {&kRareShare, &kEpicShare, &kLegendaryShare}) {
+        const int share = Whole(elites * At(*curve, stage));
+        if (share == 0) break;
+        shares.push_back(share);
+        shares.front() -= share;
     }
-    ids = JoinList(idList);
-    counts = JoinList(countList);
+    if (const int excess = kLeastNormalShare - shares.front(); excess > 0) {
+        shares[MonsterClass::Normal] += excess;
+        shares[MonsterClass::Rare] -= excess;
+    }
+    return shares;
 }
 
-void PlanRewards(const Position& at, const ItemConfig& items, StageData& row) {
-    std::vector<ItemData> first = Staples(at.stage, 1, items);
-    first.front() = {ItemId::kGem, WholeAt(kGems, at.stage) * (at.HasBoss() ? kBossGemFactor : 1)};
-    first.push_back(Prize(at));
-    WriteItems(first, row.fClearItemID, row.fClearItemCnt);
+int ClassAtPercentile(const std::vector<int>& shares, int percentile) {
+    int classNum = 0;
+    for (int sum = shares[0]; sum < percentile; sum += shares[classNum]) ++classNum;
+    return classNum;
+}
 
-    // The boxes only show what the stage gives.
-    const std::vector<ItemData> repeat = Staples(at.stage, kRepeatShare, items);
-    WriteItems(repeat, row.nClearItemID, row.nClearItemCnt);
-    WriteItems(repeat, row.bItemID, row.bItemCnt);
+bool IsBoss(int index) {
+    return std::ranges::any_of(kChapters, [&](const Chapter& chapter) {
+        return std::ranges::count(chapter.firstBoss, index) + std::ranges::count(chapter.lastBoss, index) > 0;
+    });
+}
+
+std::vector<int> FixedEnemies(const Position& at, const std::vector<int>& shares, const DataTable& table) {
+    const int kinds = WholeAt(kEnemyKinds, at.stage);
+    const int guests = WholeAt(kGuestKinds, at.stage);
+    std::vector<int> enemies;
+    for (int i = 0; i < kinds; ++i) {
+        const int attribute = i < guests ? at.GuestAttribute() : at.Attribute();
+        const int classNum = ClassAtPercentile(shares, kWhole * (2 * i + 1) / (2 * kinds));
+        std::vector<int> candidates = table.GetMonsterID({attribute}, classNum);
+        if (!std::ranges::all_of(candidates, IsBoss)) std::erase_if(candidates, IsBoss);
+        enemies.push_back(candidates[(at.stage + at.round + i) % candidates.size()]);
+    }
+    std::ranges::sort(enemies);
+    return enemies;
+}
+
+void PlanRoster(const Position& at, double elites, const DataTable& table, StageData& row) {
+    const std::vector<int> shares = ClassShares(at.stage, elites);
+    row.isRndMonSpawn = at.Character().randomEnemies;
+    if (!row.isRndMonSpawn) {
+        row.sMonID = JoinList(FixedEnemies(at, shares, table));
+        return;
+    }
+    row.rndSpawnMonAtt = at.stage >= kAllAttributesFromStage ? std::to_string(Attribute::kAny)
+                                                             : JoinList({at.Attribute(), at.GuestAttribute()});
+    row.rndSpawnMonClass = std::to_string(shares.size());
+    row.rndSpawnMonRate = JoinList(shares);
+}
+
+void PlanWaves(const Position& at, StageData& row) {
+    constexpr double kTenths = 10;
+    const double delay = At(kSpawnDelay, at.stage) * at.Character().spacing;
+    row.spawnDelay = static_cast<float>(std::round(delay * kTenths) / kTenths);
+    row.totalWave = at.stage == 0 ? 1 : WholeAt(kWaves, at.stage) + at.Character().extraWaves;
+}
+
+// One level more can lift the enemies a whole grade. Where the wanted threat falls into such a gap, more or fewer
+// elites close it.
+void PlanEnemies(const Position& at, const Estimate& estimate, const DataTable& table, StageData& row) {
+    constexpr double kCloseEnough = 0.06;
+    const double wanted = At(kThreat, at.stage) * at.Character().pressure;
+    StageData trial = row;
+    double leastMiss = INFINITY;
+    for (const double elites : {1.0, 0.75, 1.25, 0.5, 1.5, 0.25, 2.0, 0.0}) {
+        PlanRoster(at, elites * at.Character().elites, table, trial);
+        const std::vector<EnemyShare> roster = RosterOf(trial, table);
+        const auto threatAt = [&](int level) { return estimate.Threat(roster, level, trial.spawnDelay); };
+        trial.sMonLevel = at.stage == 0 ? 1 : LevelNearest(wanted, threatAt);
+        if (const double miss = Miss(threatAt(trial.sMonLevel), wanted); miss < leastMiss) {
+            leastMiss = miss;
+            row = trial;
+        }
+        if (leastMiss < kCloseEnough) return;
+    }
+}
+
+void PlanBosses(const Position& at, const Estimate& estimate, StageData& row) {
+    if (!at.HasBoss()) return;
+    const auto levelOf = [&](int boss, double share, int afterWave) {
+        const double seconds = static_cast<double>(row.spawnDelay) * afterWave * CONSTANTS::oneWaveInsEnemyCount;
+        return LevelNearest(share * At(kLastBossLines, at.stage),
+                            [&](int level) { return estimate.LinesToFell(boss, level, seconds); });
+    };
+    const Round& round = kRounds[at.round];
+    const bool isLast = at.Character().boss == Boss::Last;
+    const int boss = (isLast ? at.ChapterAhead(0).lastBoss : at.ChapterAhead(0).firstBoss)[round.form];
+    row.bossID = std::to_string(boss);
+    row.bossDiffLevel = std::to_string(round.difficulty);
+    row.bossLevel = std::to_string(levelOf(boss, isLast ? 1 : kFirstBossShare, row.totalWave));
+
+    const int count = isLast ? round.middleBosses : 0;
+    std::vector<int> ids;
+    std::vector<int> waves;
+    std::vector<int> levels;
+    for (int i = 0; i < count; ++i) {
+        ids.push_back(at.ChapterAhead(i + at.round).firstBoss[std::max(round.form - 1, 0)]);
+        waves.push_back(row.totalWave * (i + 1) / (count + 1));
+        levels.push_back(levelOf(ids.back(), kMiddleBossShare, waves.back()));
+    }
+    row.mBossID = JoinList(ids);
+    row.mBossSpawnWave = JoinList(waves);
+    row.mBossDiffLevel = JoinList(std::vector(count, std::max(round.difficulty - 1, 1)));
+    row.mBossLevel = JoinList(levels);
 }
 
 }  // namespace
@@ -216,9 +175,11 @@ StageData PlanStage(int stage, const GameContent& content) {
     row.mapType = at.round % kMapVariants;
     row.mapNameID = fmt::format("map_{}_{}", row.mapAtt, row.mapType);
     row.atkBuff = row.defBuff = row.hpBuff = 1;
-    PlanEnemies(at, content.dataTable, row);
-    PlanBosses(at, row);
     PlanShapes(at, content.dataTable, row);
+    PlanWaves(at, row);
+    const Estimate estimate(row, content.dataTable);
+    PlanEnemies(at, estimate, content.dataTable, row);
+    PlanBosses(at, estimate, row);
     PlanRewards(at, content.itemConfig, row);
     return row;
 }

@@ -45,7 +45,7 @@ Status ReadConfigs(const TextSource& source, GameContent& content) {
     const auto read = [&](const char* path, auto& config) {
         if (status) status = ReadJson(source, path, config);
     };
-    read("Config/StatusConfig.json", content.dataTable.blockStatusConfig);
+    if (status) status = ParseStatusConfig(source, content.dataTable);
     read("Config/BlockConfig.json", content.blockConfig);
     read(ContentFile::kMonsterConfig, content.monsterConfig);
     read(ContentFile::kShapeConfig, content.shapeConfig);
@@ -84,6 +84,10 @@ Status ParseStageDataTable(const TextSource& source, DataTable& table) {
     return ReadTable<StageData>(source, ContentFile::kStages, [&](const StageData& row) {
         return table.stageDataDic.emplace(row.stage, row).second;
     });
+}
+
+Status ParseStatusConfig(const TextSource& source, DataTable& table) {
+    return ReadJson(source, "Config/StatusConfig.json", table.blockStatusConfig);
 }
 
 Status ParseItemConfig(const TextSource& source, ItemConfig& items) {

@@ -30,6 +30,7 @@ Result<GameContent> ReadContent(const TextSource& source);
 Status ParseMonsterDataTable(const TextSource& source, DataTable& table);
 Status ParseBlockDataTable(const TextSource& source, DataTable& table);
 Status ParseStageDataTable(const TextSource& source, DataTable& table);
+Status ParseStatusConfig(const TextSource& source, DataTable& table);
 Status ParseItemConfig(const TextSource& source, ItemConfig& items);
 // The six boss tables. An empty cell keeps its field's default; so does one that cannot be read, which is logged.
 Status ParseBossData(const TextSource& source, DataTable& table);

@@ -71,8 +71,7 @@ ui::Node MonsterHatchDirecting::Stage(int eggType, const MonsterStatusData& mons
                        .Rotate(angle)
                        .Ref(beams_));
     }
-    centre.Add(Icon(Content().monsterConfig.GetMonsterSprite(monster.index), 640).Tint(kInk).Ref(silhouette_),
-               egg);
+    centre.Add(Icon(Content().monsterConfig.GetMonsterSprite(monster.index), 640).Tint(kInk).Ref(silhouette_), egg);
 
     return ui::Box(ui::Box(Hatchery(ui::CanvasSize().y / 2 + kNestY + 110), Icon("barn_window", 400).At(0, 470),
                            ui::Fill(kDim).Ref(shade_),

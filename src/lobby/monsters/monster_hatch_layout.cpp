@@ -142,7 +142,13 @@ ui::Node MonsterHatchHandler::EggShelf() {
                        .Align(ui::kLeft)
                        .Anchor(ui::kTopLeft)
                        .At(40, -22),
-                   Note("", kValueSize).Size(680, 60).NoWrap().Align(ui::kRight).Anchor(ui::kTopRight).At(-40, -22).Ref(hintText),
+                   Note("", kValueSize)
+                       .Size(680, 60)
+                       .NoWrap()
+                       .Align(ui::kRight)
+                       .Anchor(ui::kTopRight)
+                       .At(-40, -22)
+                       .Ref(hintText),
                    Tray()
                        .Stretch(kGap, 96, kGap, 34)
                        .Add(ui::Column(kGap, Icon("egg_outline", 180), Note("hatch_no_eggs", kValueSize).Size(800, 100))

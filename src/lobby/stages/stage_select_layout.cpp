@@ -85,7 +85,8 @@ ui::Node AdventureUIHandler::Layout(AdventureUIHandler& stages) {
                             close.Anchor(ui::kTopRight).At(-20, -28), facts.Anchor(ui::kBottom).At(0, 272),
                             actions.Anchor(ui::kBottom).At(0, 76));
     // The sky also keeps fingers off the village's camera.
-    return ui::Box(ui::Picture("stage_sky_0").Stretch().Ref(stages.sky), page.Stretch(0, kTopBarHeight, 0, kTabBarHeight),
+    return ui::Box(ui::Picture("stage_sky_0").Stretch().Ref(stages.sky),
+                   page.Stretch(0, kTopBarHeight, 0, kTabBarHeight),
                    StageBoxWindow().SortOrder(kWindowLayer).Hidden().Ref(stages.stgBoxRewardUI))
         .Name("Stages");
 }

@@ -64,8 +64,9 @@ ui::Node CheckIn(DailyUIHandler& daily) {
 
 ui::Node DailyWindow() {
     return ui::Widget<DailyUIHandler>([](DailyUIHandler& daily) -> ui::Node {
-        return Window({.title = "daily_title", .onClose = [&daily] { daily.Owner().SetActive(false); }},
-                      ui::Column(kGap, Note("daily_hint", kValueSize).StretchX().Height(42), StampCard(), CheckIn(daily)))
+        return Window(
+                   {.title = "daily_title", .onClose = [&daily] { daily.Owner().SetActive(false); }},
+                   ui::Column(kGap, Note("daily_hint", kValueSize).StretchX().Height(42), StampCard(), CheckIn(daily)))
             .Name("Daily");
     });
 }

@@ -4,8 +4,8 @@
 #include "foundation/data/content.h"
 #include "foundation/data/list_text.h"
 #include "foundation/flow/scene_names.h"
-#include "foundation/services/utils.h"
 #include "foundation/store/game_manager.h"
+#include "stages/fair_deck.h"
 
 namespace gridhold {
 
@@ -16,21 +16,15 @@ PreparedAccount StarterAccount(int stage) {
 }
 
 PreparedAccount FairAccount(int stage) {
+    constexpr int kGoldAStage = 100;
     PreparedAccount account = StarterAccount(stage);
-    const int level = Content().dataTable.GetStageData(stage)->sMonLevel;
-    const int grade = Utils::GetGradeNumber(level);
-    account.play.level = 1 + stage / 4;
-    account.play.coin = 100 * stage;
-    const auto grow = [&](auto& units) {
-        for (auto& unit : units) {
-            unit.level = level;
-            unit.gradeNum = grade;
-        }
-    };
-    grow(account.blocks.userBlock);
-    grow(account.monsters.userMonster);
-    account.monsters.userDeckMonster.front() =
-        JoinList({account.monsters.userMonster[0].userMonID, account.monsters.userMonster[1].userMonID});
+    const stages::FairDeck deck = stages::FairDeckAt(stage);
+    account.play.level = deck.playerLevel;
+    account.play.coin = kGoldAStage * stage;
+    for (const BlockData& block : deck.squad) *account.blocks.Find(block.blockID) = block;
+    account.blocks.userDeckBlock.front() = JoinList(stages::LineUp(Content().dataTable.GetStageData(stage)->mapAtt));
+    account.monsters.userMonster = deck.allies;
+    account.monsters.userDeckMonster.front() = JoinList({deck.allies[0].userMonID, deck.allies[1].userMonID});
     return account;
 }
 

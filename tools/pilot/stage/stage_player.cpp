@@ -29,6 +29,8 @@ constexpr int kMostSteps = 60;
 // Up the board the shape runs ahead of the finger by up to this factor.
 constexpr float kRunAhead = 2;
 constexpr double kReactionSeconds = 0.7;
+// The price doubles each time, and soon passes what a stage pays.
+constexpr int kMostRefreshes = 3;
 
 BoardBits Bit(int row, int col) { return BoardBits{1} << (kBoardSide * row + col); }
 
@@ -113,7 +115,9 @@ bool StagePlayer::Drop(Move move) {
 void StagePlayer::Act() {
     if (State() == PuzzleState::Unable) {
         game_.Wait(kReactionSeconds);
-        if (State() == PuzzleState::Unable && game_.CanTap("Refresh")) game_.Tap("Refresh");
+        if (State() != PuzzleState::Unable || refreshes_ == kMostRefreshes || !game_.CanTap("Refresh")) return;
+        game_.Tap("Refresh");
+        ++refreshes_;
         return;
     }
     if (State() != PuzzleState::Start) return;

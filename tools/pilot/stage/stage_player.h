@@ -1,5 +1,5 @@
 // Plays the open stage as a person does: it looks, drags a shape by touch about every two seconds, and pays for new
-// shapes when none fits.
+// shapes when none fits, up to three times a stage.
 #pragma once
 
 #include <functional>
@@ -42,6 +42,7 @@ private:
     Driver& game_;
     Skill skill_;
     Random dice_;
+    int refreshes_ = 0;
 };
 
 }  // namespace gridhold

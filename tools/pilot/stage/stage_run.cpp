@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "battle/player_manager.h"
 #include "engine/core/format.h"
 #include "puzzle/stage/puzzle_manager.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::array kOutcomeNames{"clear", "over", "stuck"};
 
-double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
+double Rounded(double value) { return std::round(value * 100) / 100; }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -30,11 +31,14 @@ ReportLine PlayStage(int stage, const StageRun& run, const PlayOptions& options)
     auto outcome = StagePlayer::Outcome::Stuck;
     double gameSeconds = 0;
     int lines = 0;
+    double health = 1;
     if (StartStage(game, stage)) {
         const double start = Time::Now();
         outcome = StagePlayer(game, run.skill, options.seed).PlayToTheEnd();
         gameSeconds = Time::Now() - start;
         lines = PuzzleManager::Instance()->matchCount;
+        const PlayerManager& player = *PlayerManager::Instance();
+        health = std::max(static_cast<double>(player.userHp) / player.userMaxHp, 0.0);
     }
     game.Quit();
 
@@ -43,6 +47,7 @@ ReportLine PlayStage(int stage, const StageRun& run, const PlayOptions& options)
                     {"gameSeconds", Rounded(gameSeconds)},
                     {"cpuSeconds", Rounded(CpuSeconds() - cpuAtStart)},
                     {"lines", lines},
+                    {"health", Rounded(health)},
                     {"faults", static_cast<int>(game.Faults().size())}};
     if (!game.Faults().empty()) line.push_back({"why", game.Faults()});
     return line;
