@@ -50,7 +50,7 @@ Result<Settings> Parse(const std::string& text) {
     const std::map<std::string, Field> fields = FieldsOf(settings);
     for (const auto& [name, value] : document.items()) {
         const auto field = fields.find(name);
-        if (field == fields.end()) return Fail("there is no setting \"{}\"", name);
+        if (field == fields.end()) return Fail("there is no setting {}", nlohmann::json(name).dump());
         if (const Status assigned = Assign(field->second, name, value); !assigned) return assigned.Error();
     }
 

@@ -186,7 +186,8 @@ constexpr int kBlue = 2;
 TEST_F(DrawnFrame, AFullBoardTakesFewDrawsAndItsMapFollowsAShake) {
     SceneRoot().AddChild("Map").Add<Scenery>("stage_2_0");
     for (int i = 1; i < 64; ++i) {
-        SceneRoot().AddChild("Block").SetPosition({i % 8 - 3.5f, 0.2f, 0.5f - i / 8}).Add<ModelView>("block_0");
+        const int row = i / 8;
+        SceneRoot().AddChild("Block").SetPosition({i % 8 - 3.5f, 0.2f, 0.5f - row}).Add<ModelView>("block_0");
     }
     host.RunFrame();
     for (const Vec3& shake : {Vec3(0), Vec3(0.9f, 0.4f, -0.7f)}) {

@@ -75,7 +75,7 @@ TEST_F(SoundManagerTest, MissingClipsLeaveTheMusicAloneAndTheChannelsIdle) {
     sound.PlayBgm(BgmType::Bgm_Land);
 
     std::vector<std::string> errors;
-    const std::filesystem::path shipped = Resources::Root();
+    const std::filesystem::path shipped = Resources::Root().native();
     Resources::SetRoot(folder.Path());
     Log::SetListener([&](Log::Level, std::string_view line) { errors.emplace_back(line); });
     sound.PlayBgm(BgmType::Bgm_Fire);

@@ -39,8 +39,8 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
     // Straight up or down, yaw and roll turn about the same axis: call all of it yaw.

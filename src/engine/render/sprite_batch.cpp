@@ -58,7 +58,7 @@ struct Run {
 };
 
 Bytes Premultiplied(Color color, SpriteBlend blend = SpriteBlend::Normal) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
     const float alpha = Clamp01(color.a);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
             byte(blend == SpriteBlend::Additive ? 0 : alpha)};

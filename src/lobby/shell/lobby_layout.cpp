@@ -22,9 +22,13 @@ const SubTab kTabs[] = {{"icon_shop", "tab_shop"},
                         {"icon_map", "tab_stage"},
                         {"icon_monster", "tab_monster"}};
 
+// So that even the largest amount that can be stored stays inside its counter.
+constexpr float kTiniestFigure = 8;
+
 ui::Node Counter(const char* name, const char* icon, float width, Action onPlus, ui::Text*& figure,
                  ui::Rect*& iconRect) {
-    return Pill(icon, width, std::move(onPlus)).Name(name).Anchor(ui::kLeft).Ref(figure).Do([&iconRect](Object& pill) {
+    return Pill(icon, width, std::move(onPlus)).Name(name).Anchor(ui::kLeft).Ref(figure).Do([&](Object& pill) {
+        figure->SetMinFontSize(kTiniestFigure);
         iconRect = &ui::RectOf(*pill.Find("Icon"));
     });
 }
@@ -60,22 +64,27 @@ Action Show(Object*& window) {
 ui::Node LobbyUIManager::TopBar(LobbyUIManager& lobby) {
     const Action goldShop = Bind(lobby, &LobbyUIManager::OpenGoldEnergyShop);
     const Action gemShop = Bind(lobby, &LobbyUIManager::OpenGemShop);
-    return ui::Box(
-               Panel(kDeepPanel).Stretch(-50, -50, -50, 0),
-               Bar(kAdd, {112, 38}).Anchor(ui::kLeft).At(80, -4).Ref(lobby.userExpSlider),
-               Icon("icon_star:line=5", 96)
-                   .Anchor(ui::kLeft)
-                   .At(8, 4)
-                   .Add(ui::Label("", kBodySize).Name("Level").Size(66, 50).NoWrap().At(0, -5).Ref(lobby.userLevelTMP)),
-               EnergyCountdown().Size(150, 42).Anchor(ui::kLeft).At(244, -48),
-               Counter("Energy", "icon_energy", 220, goldShop, lobby.energyTMP, lobby.energyImgTrf).At(218, 2),
-               Counter("Gold", "icon_coin", 258, goldShop, lobby.goldTMP, lobby.goldImgTrf).At(474, 2),
-               Counter("Gems", "icon_gem", 216, gemShop, lobby.gemTMP, lobby.gemImgTrf).At(766, 2),
-               Tappable(ui::Box(Icon("icon_bag", 76).Ref(lobby.bagImgTrf)), Show(lobby.bagUI))
-                   .Name("bag")
-                   .Width(94)
-                   .Anchor(ui::kRight)
-                   .At(-2, 3))
+    return ui::Box(Panel(kDeepPanel).Stretch(-50, -50, -50, 0),
+                   Bar(kAdd, {112, 38}).Anchor(ui::kLeft).At(80, -4).Ref(lobby.userExpSlider),
+                   Icon("icon_star:line=5", 96)
+                       .Anchor(ui::kLeft)
+                       .At(8, 4)
+                       .Add(ui::Label("", kBodySize)
+                                .Name("Level")
+                                .Size(66, 50)
+                                .NoWrap()
+                                .MinFontSize(kTiniestFigure)
+                                .At(0, -5)
+                                .Ref(lobby.userLevelTMP)),
+                   EnergyCountdown().Size(150, 42).Anchor(ui::kLeft).At(244, -48),
+                   Counter("Energy", "icon_energy", 220, goldShop, lobby.energyTMP, lobby.energyImgTrf).At(218, 2),
+                   Counter("Gold", "icon_coin", 258, goldShop, lobby.goldTMP, lobby.goldImgTrf).At(474, 2),
+                   Counter("Gems", "icon_gem", 216, gemShop, lobby.gemTMP, lobby.gemImgTrf).At(766, 2),
+                   Tappable(ui::Box(Icon("icon_bag", 76).Ref(lobby.bagImgTrf)), Show(lobby.bagUI))
+                       .Name("bag")
+                       .Width(94)
+                       .Anchor(ui::kRight)
+                       .At(-2, 3))
         .Name("TopBar")
         .Height(kTopBarHeight)
         .Anchor(ui::kTop);

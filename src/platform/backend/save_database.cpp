@@ -58,15 +58,27 @@ bool IsDiskFull(const std::filesystem::path& folder) {
     return std::filesystem::space(folder, error).available < kLeastRoom && !error;
 }
 
+std::string ColumnNames(SQLite::Database& db) {
+    constexpr const char* kQuery =
+        "SELECT group_concat(name) FROM (SELECT t.name || '.' || c.name AS name FROM sqlite_master t, "
+        "pragma_table_info(t.name) c WHERE t.name IN ('accounts', 'cells', 'set_aside') ORDER BY 1)";
+    return db.execAndGet(kQuery).getString();
+}
+
+bool HasOurColumns(SQLite::Database& db) {
+    SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE);
+    fresh.exec(kSchema);
+    return ColumnNames(db) == ColumnNames(fresh);
+}
+
 // Why the file cannot be used, or nothing.
 std::string Objection(SQLite::Database& db) {
-    const std::string check = db.execAndGet("PRAGMA quick_check(1)").getString();
+    const std::string check = db.execAndGet("PRAGMA integrity_check(1)").getString();
     if (check != "ok") return "it is damaged (" + check.substr(check.rfind('\n') + 1) + ")";
     const int version = db.execAndGet("PRAGMA user_version").getInt();
     if (version > kSchemaVersion) return "it was written by a newer version of the game";
     const bool blank = db.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
-    const bool ours = db.tableExists("accounts") && db.tableExists("cells") && db.tableExists("set_aside");
-    if (version == kSchemaVersion ? !ours : !blank) return "it is not a save of this game";
+    if (version == kSchemaVersion ? !HasOurColumns(db) : !blank) return "it is not a save of this game";
     return {};
 }
 

@@ -66,7 +66,7 @@ ui::Node StartWindow(PuzzleManager& stage, const StageData& row) {
                        .Name("Start")
                        .Size(kWideButton)
                        .With<theme::Pulse>(0.02f, 1.2f));
-    const std::string title = StageLabel(row.stage);
+    std::string title = StageLabel(row.stage);
     return theme::Window({.width = kNarrowWindow + 40}, content).Do([title](Object& window) {
         theme::SetPhrase(*window.GetInChildren<ui::Text>(), [title] { return title; });
     });

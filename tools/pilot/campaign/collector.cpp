@@ -186,7 +186,9 @@ bool Collector::Stock(int itemID, int count) {
         int missing = count - Held(itemID);
         while (missing > 0) {
             const ShopOffer* pack = BestPack(itemID, priceType, missing);
-            if (!pack || (left -= pack->price) < 0) break;
+            if (!pack) break;
+            left -= pack->price;
+            if (left < 0) break;
             missing -= basket.emplace_back(pack)->itemValue;
         }
         if (missing <= 0)

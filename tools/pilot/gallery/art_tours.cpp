@@ -1,6 +1,8 @@
 // Sheets of the art that no one screen shows all of: creatures, poses, effects and maps.
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/application.h"
 #include "engine/particles/effect.h"
@@ -123,7 +125,8 @@ void AddSampleFight(Object& root) {
     }
     for (int cell = 0; cell < 64; ++cell) {
         if ((cell * cell + cell / 8) % 5 > 1) continue;
-        const Vec3 place(cell % 8 - 3.5f, 0.2f, 0.5f - static_cast<float>(cell / 8));
+        const int row = cell / 8;
+        const Vec3 place(cell % 8 - 3.5f, 0.2f, 0.5f - static_cast<float>(row));
         root.AddChild("Block").SetPosition(place).Add<ModelView>(fmt::format("block_{}", cell / 7 % 5));
     }
 }

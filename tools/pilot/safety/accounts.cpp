@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "foundation/store/data_manager.h"
 #include "pilot/temporary_folder.h"
 #include "platform/backend/local_backend.h"

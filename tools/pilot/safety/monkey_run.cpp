@@ -67,7 +67,7 @@ ReportLine PlaySitting(std::uint64_t seed, double seconds, std::vector<std::stri
     const std::string account = AccountText(AccountInMemory().value_or(PreparedAccount{}));
     game.Quit();
     for (const auto& [kind, names] : monkey.Reached()) {
-        for (const std::string& name : names) reached.push_back(kind + ' ' + name);
+        for (const std::string& name : names) reached.push_back(fmt::format("{} {}", kind, name));
     }
     ReportLine line{{"seed", std::to_string(seed)},
                     {"account", std::string(kStartNames[static_cast<int>(start)])},

@@ -57,8 +57,10 @@ public:
     Outcome SpoilRow() {
         const std::string spoilt = SpoilCell();
         const bool unreadable = !AccountOnDisk(Folder());
+        const std::string owner = OldestAccount();
         if (const Status played = Play(unreadable ? kOfUnusableRow : kOfOddRow); !played) return played.Error();
-        if (!unreadable) return false;
+        // The monkey may have deleted the account, and that rightly takes the copy along.
+        if (!unreadable || OldestAccount() != owner) return unreadable;
 
         const SQLite::Database save((Folder() / LocalBackend::kSaveFile).string());
         for (SQLite::Statement rows(save, "SELECT row_text FROM set_aside"); rows.executeStep();) {
@@ -101,6 +103,11 @@ public:
 
 private:
     const fs::path& Folder() const { return folder_.Path(); }
+
+    std::string OldestAccount() const {
+        SQLite::Database save((Folder() / LocalBackend::kSaveFile).string());
+        return save.execAndGet("SELECT (SELECT id FROM accounts ORDER BY rowid LIMIT 1)").getString();
+    }
 
     std::string Spoil(const std::string& file, const std::string& sound) {
         std::string spoilt = Mutated(sound, dice_);

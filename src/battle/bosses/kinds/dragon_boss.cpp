@@ -35,7 +35,7 @@ constexpr std::array rndBreathAtkDamageRate{0.1f, 0.12f, 0.16f};  // by difficul
 
 class DragonBoss : public BreathingBoss {
     void StartMoveBoss() override {
-        BossEnemy::StartMoveBoss();
+        BossEnemy::StartMoveBoss();  // NOLINT(bugprone-parent-virtual-call): it flies in, and skips the walk
         MakeEntrance(FlyInCoro(), BossPatternCoro());
     }
 

@@ -115,8 +115,9 @@ private:
             const auto numbers = fields.ParseNumbers(text, 2, 3);
             for (int i = 0; i < static_cast<int>(std::min(repeat[0], kMostRepeats)) * sides; ++i) {
                 const glm::vec2 stray{dice.Roll({-jitter, jitter}), dice.Roll({-jitter, jitter})};
+                const int copy = i / sides;
                 glm::vec2 spot = glm::vec2(numbers[0], numbers[1]) + stray +
-                                 glm::vec2(repeat[1], repeat[2]) * static_cast<float>(i / sides);
+                                 glm::vec2(repeat[1], repeat[2]) * static_cast<float>(copy);
                 if (i % sides == 1) spot.x *= -1;
                 places.push_back({spot, numbers.size() > 2 ? numbers[2] : 1});
             }

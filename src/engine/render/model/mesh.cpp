@@ -72,7 +72,7 @@ std::vector<glm::vec3> SmoothNormals(const std::vector<glm::vec3>& points, const
     for (const Triangle& triangle : triangles) {
         const glm::vec3 normal = Direction(FaceNormal(points, triangle));
         for (int k = 0; k < 3; ++k) {
-            const glm::vec3 corner = points[triangle[k]];
+            const glm::vec3& corner = points[triangle[k]];
             const float cosine = glm::dot(Direction(points[triangle[(k + 1) % 3]] - corner),
                                           Direction(points[triangle[(k + 2) % 3]] - corner));
             normals[triangle[k]] += normal * std::acos(std::clamp(cosine, -1.0f, 1.0f));
@@ -125,7 +125,7 @@ public:
 private:
     glm::mat4 LocalMatrix(const Part& part) const {
         if (part.kind == PartKind::Decal) return glm::mat4(1);
-        const glm::mat4 own = Move(part.position) * Turn(part.rotation);
+        glm::mat4 own = Move(part.position) * Turn(part.rotation);
         if (!part.seated || part.parent < 0) return own;
         const glm::mat4 seat = SeatTurn(part);
         return Move(SurfacePoint(parts_[part.parent], seat[2])) * seat * own;

@@ -83,8 +83,8 @@ std::vector<glm::vec4> Spline(const std::vector<glm::vec4>& knots, int subdivisi
     for (int i = 0; i <= spans * subdivisions; ++i) {
         const int span = std::min(i / subdivisions, spans - 1);
         const float t = Share(i, subdivisions) - static_cast<float>(span);
-        const glm::vec4 b = knots[span];
-        const glm::vec4 c = knots[span + 1];
+        const glm::vec4& b = knots[span];
+        const glm::vec4& c = knots[span + 1];
         const glm::vec4 a = span > 0 ? knots[span - 1] : 2.0f * b - c;
         const glm::vec4 d = span + 1 < spans ? knots[span + 2] : 2.0f * c - b;
         path.push_back(b +
