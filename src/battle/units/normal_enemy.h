@@ -11,7 +11,7 @@ class BoxCollider;
 class NormalEnemy : public Enemy {
 public:
     BoxCollider* enemyFootCol = nullptr;  // marks the board cells it stands on
-    Object* missionMark = nullptr;  // singles out a mission's summon
+    Object* missionMark = nullptr;        // singles out a mission's summon
     bool isPractice = false;              // of the tutorial, and so of no wave
 
     void SetEnemy(int newLevel, int index, const std::string& monObj) override;
