@@ -2,5 +2,5 @@ foreach(package IN ITEMS Threads PkgConfig SDL2 SDL2_image SDL2_ttf SDL2_mixer g
                          CLI11 date benchmark GTest)
     find_package(${package} REQUIRED)
 endforeach()
-pkg_check_modules(graphics REQUIRED IMPORTED_TARGET glesv2 egl fontconfig)
+pkg_check_modules(graphics REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)

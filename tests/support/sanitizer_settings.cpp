@@ -4,7 +4,7 @@ extern "C" {
 
 int dlclose(void* /*library*/) { return 0; }
 
-const char* __lsan_default_suppressions() { return "leak:libdbus-1\nleak:libfontconfig\n"; }
+const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 }
