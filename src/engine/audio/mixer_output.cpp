@@ -138,6 +138,13 @@ private:
 
 std::unique_ptr<AudioOutput> OpenMixerOutput() {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // With no sound card the driver lists no device, and opening its default one anyway only fills the terminal
+    // with the sound library's complaints.
+    if (hasDriver && SDL_GetNumAudioDevices(0) == 0) {
+        Log::Info("No sound: {} lists no output device", SDL_GetCurrentAudioDriver());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     // Mixed in floats whatever the device takes, so that a sum over full scale reaches the limiter undamaged.
     if (hasDriver && Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         return std::make_unique<MixerOutput>();
