@@ -1,10 +1,12 @@
 // gridhold-pilot: plays the real game with no window. It is a tool for its developers, and is not shipped.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/core/format.h"
 #include "pilot/campaign/campaign.h"
 #include "pilot/gallery/gallery.h"
 #include "pilot/journey.h"
@@ -81,11 +83,20 @@ private:
         const auto takePlayer = [this](const std::string& name) {
             stageRun_.skill = name == "random" ? StagePlayer::Skill::Random : StagePlayer::Skill::Good;
         };
+        const auto takePace = [this](const std::string& text) {
+            const std::optional<float> seconds = ParseFloat(text);
+            if (!seconds || *seconds <= 0)
+                throw CLI::ValidationError("--pace", text + " is not a number of seconds above 0, such as 5");
+            stageRun_.pace = *seconds;
+        };
         command.add_option_function<std::string>("FIRST-LAST", takeRange, "The stages, or a single one")->required();
         command.add_option_function<std::string>("--deck", takeDeck, "fair: what a player would have by then")
             ->check(CLI::IsMember({"fair", "starter"}));
         command.add_option_function<std::string>("--player", takePlayer, "good: looks for lines and plans ahead")
             ->check(CLI::IsMember({"good", "random"}));
+        command.add_option_function<std::string>("--pace", takePace, "Seconds between two drops")
+            ->type_name("SECONDS")
+            ->default_str(fmt::format("{}", StagePlayer::kTurnSeconds));
     }
 
     void AddJourney() {

@@ -14,7 +14,11 @@ from plot import Panel, Series, write_svg
 LAST_STAGE = 250
 BAND = 25
 ALL_STAGES = ["stages", f"1-{LAST_STAGE}"]
+FIRST_STEPS = 3
+NEWCOMER_SEEDS = 10
 RUNS = {
+    # The starter deck at a shape every five seconds.
+    "newcomer": ["stages", f"1-{FIRST_STEPS}", "--deck", "starter", "--pace", "5"],
     "fair": ALL_STAGES,
     "starter": ALL_STAGES + ["--deck", "starter"],
     "random": ALL_STAGES + ["--player", "random"],
@@ -64,6 +68,10 @@ def curve(plays, figure, width=BAND):
 def print_figures(lines):
     fair, starter, random = (between(lines[name], 1) for name in ("fair", "starter", "random"))
     lost = [play for play in fair if play["result"] == "over"]
+    newcomer = lines["newcomer"]
+    print(f"newcomer over {NEWCOMER_SEEDS} seeds:",
+          *(f"{percent_cleared(between(newcomer, stage, stage)):.0f}%" for stage in range(1, FIRST_STEPS + 1)),
+          f"of stages 1 to {FIRST_STEPS}")
     never = set(range(1, LAST_STAGE + 1)) - {play["stage"] for play in cleared(fair)}
     print(f"starter deck: {percent_cleared(between(starter, 1, 5)):.0f}% of stages 1 to 5,",
           f"{percent_cleared(between(starter, 60)):.1f}% from 60 on")
@@ -113,8 +121,9 @@ def main():
     lines = {}
     for name in RUNS:
         # `stages` fills all cores by itself; a campaign takes one.
-        with ThreadPoolExecutor(args.seeds if name == "campaign" else 1) as pool:
-            runs = pool.map(lambda seed: measure(args.pilot, args.folder, name, seed), range(1, args.seeds + 1))
+        seeds = NEWCOMER_SEEDS if name == "newcomer" else args.seeds
+        with ThreadPoolExecutor(seeds if name == "campaign" else 1) as pool:
+            runs = pool.map(lambda seed: measure(args.pilot, args.folder, name, seed), range(1, seeds + 1))
             lines[name] = [line for run in runs for line in run]
     print_figures(lines)
     write_svg(Path(__file__).resolve().parents[2] / "docs/balance.svg", panels(lines), LAST_STAGE)

@@ -18,6 +18,7 @@ struct Position {
     // Each round pairs the maps with other guests.
     int GuestAttribute() const { return ChapterAhead(1 + round % (Attribute::kCount - 1)).attribute; }
     bool HasBoss() const { return Character().boss != Boss::None; }
+    bool IsFirstStep() const { return stage >= 1 && stage <= kFirstSteps; }
 
     int stage;
     int chapter;

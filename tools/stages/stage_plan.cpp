@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kWhole = 100;
 
+// The first stages' ease, else 1.
+double Eased(const Position& at, double factor) { return at.IsFirstStep() ? factor : 1; }
+
 // How far apart two amounts are, as a ratio.
 double Miss(double amount, double wanted) { return std::abs(std::log(amount / wanted)); }
 
@@ -111,7 +114,7 @@ void PlanRoster(const Position& at, double elites, const DataTable& table, Stage
 
 void PlanWaves(const Position& at, StageData& row) {
     constexpr double kTenths = 10;
-    const double delay = At(kSpawnDelay, at.stage) * at.Character().spacing;
+    const double delay = At(kSpawnDelay, at.stage) * at.Character().spacing * Eased(at, kFirstStepsSpacing);
     row.spawnDelay = static_cast<float>(std::round(delay * kTenths) / kTenths);
     row.totalWave = at.stage == 0 ? 1 : WholeAt(kWaves, at.stage) + at.Character().extraWaves;
 }
@@ -120,7 +123,7 @@ void PlanWaves(const Position& at, StageData& row) {
 // elites close it.
 void PlanEnemies(const Position& at, const Estimate& estimate, const DataTable& table, StageData& row) {
     constexpr double kCloseEnough = 0.06;
-    const double wanted = At(kThreat, at.stage) * at.Character().pressure;
+    const double wanted = At(kThreat, at.stage) * at.Character().pressure * Eased(at, kFirstStepsPressure);
     StageData trial = row;
     double leastMiss = INFINITY;
     for (const double elites : {1.0, 0.75, 1.25, 0.5, 1.5, 0.25, 2.0, 0.0}) {
@@ -140,7 +143,7 @@ void PlanBosses(const Position& at, const Estimate& estimate, StageData& row) {
     if (!at.HasBoss()) return;
     const auto levelOf = [&](int boss, double share, int afterWave) {
         const double seconds = static_cast<double>(row.spawnDelay) * afterWave * CONSTANTS::oneWaveInsEnemyCount;
-        return LevelNearest(share * At(kLastBossLines, at.stage),
+        return LevelNearest(share * At(kLastBossLines, at.stage) * Eased(at, kFirstStepsBossLines),
                             [&](int level) { return estimate.LinesToFell(boss, level, seconds); });
     };
     const Round& round = kRounds[at.round];

@@ -134,7 +134,7 @@ bool StagePlayer::PlayUntil(const std::function<bool()>& condition, double secon
     double nextTurn = Time::Real();
     while (!condition() && !PuzzleManager::Instance()->HasEnded() && Time::Real() < end) {
         if (Time::Real() >= nextTurn) {
-            nextTurn = Time::Real() + kTurnSeconds;
+            nextTurn = Time::Real() + pace_;
             Act();
         }
         game_.Frame();

@@ -1,5 +1,5 @@
-// Plays the open stage as a person does: it looks, drags a shape by touch about every two seconds, and pays for new
-// shapes when none fits, up to three times a stage.
+// Plays the open stage as a person does: it looks, drags a shape by touch every two seconds or at the pace it is given,
+// and pays for new shapes when none fits, up to three times a stage.
 #pragma once
 
 #include <functional>
@@ -18,8 +18,9 @@ public:
     static constexpr double kTurnSeconds = 2;
     static constexpr double kLongestStage = 20 * 60;
 
-    explicit StagePlayer(Driver& game, Skill skill = Skill::Good, std::uint64_t seed = 1)
-        : game_(game), skill_(skill), dice_(seed) {}
+    // `pace`: seconds from one turn, a drop or a refresh, to the next.
+    explicit StagePlayer(Driver& game, Skill skill = Skill::Good, std::uint64_t seed = 1, double pace = kTurnSeconds)
+        : game_(game), skill_(skill), dice_(seed), pace_(pace) {}
 
     static SeenStage Look();
     // The one move that covers only the cells that a lesson has marked.
@@ -42,6 +43,7 @@ private:
     Driver& game_;
     Skill skill_;
     Random dice_;
+    double pace_;
     int refreshes_ = 0;
 };
 

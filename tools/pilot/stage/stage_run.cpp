@@ -34,7 +34,7 @@ ReportLine PlayStage(int stage, const StageRun& run, const PlayOptions& options)
     double health = 1;
     if (StartStage(game, stage)) {
         const double start = Time::Now();
-        outcome = StagePlayer(game, run.skill, options.seed).PlayToTheEnd();
+        outcome = StagePlayer(game, run.skill, options.seed, run.pace).PlayToTheEnd();
         gameSeconds = Time::Now() - start;
         lines = PuzzleManager::Instance()->matchCount;
         const PlayerManager& player = *PlayerManager::Instance();

@@ -21,6 +21,7 @@ std::optional<StageRange> ParseStageRange(std::string_view text);
 struct StageRun {
     PreparedAccount (*account)(int stage) = FairAccount;
     StagePlayer::Skill skill = StagePlayer::Skill::Good;
+    double pace = StagePlayer::kTurnSeconds;
 };
 
 // The same seed gives the same line, but for its "cpuSeconds".
