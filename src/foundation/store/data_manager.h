@@ -112,6 +112,10 @@ public:
     void ConsumeOneItem(int itemID, int value);
     void ConsumeItemList(const std::vector<ItemData>& consumeItemList);
 
+    // Whether this many more can be made without passing the last serial. When not, the shared popup says so; ask
+    // before anything is spent.
+    bool CanMakeBlocks(int count) const;
+    bool CanMakeMonsters(int count) const;
     // Each appends a newly owned one with the next serial and gives a copy of it. Not saved.
     BlockData GetBlockData(int gradeNum, int level, const BlockStatusData& blockStatusData);
     MonsterData GetMonsterData(int gradeNum, int level, const MonsterStatusData& monsterStatusData);
