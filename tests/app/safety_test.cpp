@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/files.h"
+#include "engine/core/prefs.h"
 #include "engine/host/headless_host.h"
 #include "engine/ui/ui.h"
 #include "foundation/store/data_manager.h"
@@ -150,6 +151,36 @@ TEST_F(SafetyTest, ADiskThatFillsUpIsAnnouncedOnceAndLosesNothing) {
 
     game->Quit();
     EXPECT_EQ(ReadStoredAccount(folder.Path())->play.gem, RichAccount().play.gem - 2);
+}
+
+TEST_F(SafetyTest, ACheckInOnAFullDiskPaysOnceItIsRecordedAndNeverAgain) {
+    const auto gold = [this] { return game->TextOf("Gold"); };
+    OpenLobby({{.coin = 0, .maxClearStage = 3}}, {.dataFolder = folder.Path()});
+    game->Tap("daily");
+    {
+        const FullDisk full;
+        game->Tap("daily_check");
+        game->Wait(0.5);
+        // Paid before it is recorded, the gift would be paid again by the next start.
+        EXPECT_EQ(gold(), "0");
+        EXPECT_TRUE(game->Reads("Progress cannot be saved now"));
+        EXPECT_TRUE(game->Reads(Prefs::kFile));
+    }
+    EXPECT_TRUE(game->TakeFault("preferences are kept in memory"));
+    game->TakeFault("Progress is kept in memory");
+    game->Tap("PopupOK");
+    EXPECT_TRUE(game->Until("the gold", [&] { return gold() == "10"; }));
+
+    game->Quit();
+    EXPECT_EQ(ReadStoredAccount(folder.Path())->play.coin, 10);
+    EXPECT_THAT(*ReadFile(folder.Path() / Prefs::kFile), HasSubstr(R"("Daily": 1)"));
+    game->Launch();
+    game->UntilScene("Lobby");
+    game->Wait(0.5);
+    game->Tap("daily");
+    game->Tap("daily_check");
+    game->Wait(0.5);
+    EXPECT_EQ(gold(), "10");
 }
 
 TEST_F(SafetyTest, ASignInThatTheDiskRefusesSaysWhy) {

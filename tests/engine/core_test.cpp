@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace gridhold {
 namespace {
@@ -83,6 +84,55 @@ TEST(Prefs, AnUnreadableFileIsSetAsideAndReported) {
     EXPECT_THAT(log, testing::HasSubstr(file.string()));
     EXPECT_EQ(*ReadFile(file.string() + ".unreadable"), R"({"step": 3, "vol)");
     EXPECT_EQ(*ReadFile(file.string() + ".unreadable2"), R"({"step": [3]})");
+}
+
+TEST(Prefs, AWriteThatFailsIsTriedAgainUntilTheValuesAreOnDiskAndOnceMoreAtTheEnd) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    const auto stored = [&file](const char* key) {
+        const Result<std::string> text = ReadFile(file);
+        return text && text->find(key) != std::string::npos;
+    };
+    std::vector<std::string> errors;
+    Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    {
+        HeadlessHost host(Device{.dataFolder = folder.Path()});
+        {
+            const FullDisk full;
+            Prefs::SetInt("Daily", 1);
+            host.RunFor(2);
+            EXPECT_FALSE(Prefs::Flush());
+        }
+        EXPECT_THAT(Prefs::Fault(), testing::HasSubstr(file.string()));
+        EXPECT_THAT(errors, testing::SizeIs(1));
+        EXPECT_FALSE(stored("Daily"));
+
+        // Nobody asks again: a later frame writes it by itself.
+        for (int frame = 0; frame < 1000 && !Prefs::IsStored(); ++frame) {
+            host.RunFor(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(stored("Daily"));
+        EXPECT_EQ(Prefs::Fault(), "");
+
+        Prefs::SetInt("userTutoStep", 3);
+        const FullDisk full;
+        EXPECT_FALSE(Prefs::Flush());
+    }
+    EXPECT_TRUE(stored("userTutoStep"));
+
+    std::optional<FullDisk> full;
+    {
+        HeadlessHost host(Device{.dataFolder = folder.Path()});
+        Prefs::SetInt("playCount", 2);
+        full.emplace();
+    }
+    full.reset();
+    EXPECT_FALSE(stored("playCount"));
+    EXPECT_THAT(errors.back(), testing::HasSubstr("could not be saved"));
+    Log::SetListener(nullptr);
 }
 
 }  // namespace

@@ -192,6 +192,31 @@ TEST_F(Purchases, GemsThatALaterSaveCarriedToDiskAreNotGrantedAgain) {
     EXPECT_FALSE(IsPending());
 }
 
+TEST_F(Purchases, APurchaseHandedOverAgainInTheSameSittingIsGrantedOnce) {
+    OpenLobby();
+    AskToBuy("GemPack0");
+    game->Backend().Fail(BackendOp::Update);
+    game->Tap("StoreBuy");
+    Dismiss("notice_purchase_success");
+    game->Backend().Heal();
+    EXPECT_TRUE(IsPending());
+
+    // The shop's scene comes back without a restart, and with it the purchase that the store still holds.
+    game->Tap("tab_stage");
+    game->Tap("stage_start");
+    game->UntilScene(SceneName::kPuzzle);
+    for (const char* control : {"StartPanel/Start", "Pause", "PausePanel/Lobby"}) {
+        game->Wait(0.5);
+        game->Tap(control);
+    }
+    game->UntilScene(SceneName::kLobby);
+    game->Wait(0.5);
+    EXPECT_FALSE(IsPending());
+    EXPECT_EQ(GemsGained(), 2000);
+    game->Quit();
+    EXPECT_EQ(ReadStoredAccount(game->DataFolder())->play.gem, RichAccount().play.gem + 2000);
+}
+
 TEST_F(Purchases, ADamagedLineLosesNoOtherPendingPurchase) {
     Launch(RichAccount());
     ASSERT_TRUE(ReplaceFile(game->DataFolder() / LocalStore::kPendingFile, "scribble\ngem_10000 a1\n"));

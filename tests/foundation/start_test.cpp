@@ -238,6 +238,23 @@ TEST_F(Start, ALinkedAccountFollowsItsProfileAndNoOtherCanTakeIt) {
     EXPECT_FALSE(game->Logged(tokens->session));
 }
 
+TEST_F(Start, ALogoutEndsTheLoadSoThatLateAnswersChangeNothing) {
+    OpenLobby();
+    game->Backend().Delay(BackendOp::ServerTime, 120);
+    Data().SaveUserEnergyChargeTime();
+    const std::string stamped = Data().myPlayData.energyChargeTime;
+    InSettings({"logout_button", "PopupYes"});
+    EXPECT_EQ(NextScene(), kTitle);
+    const int writes = game->Backend().Count(BackendOp::Update);
+    game->Wait(3);
+    EXPECT_EQ(game->Backend().Count(BackendOp::Update), writes);
+    EXPECT_EQ(Data().myPlayData.energyChargeTime, stamped);
+
+    SignInAsGuest();
+    EXPECT_EQ(NextScene(), kLobby);
+    EXPECT_EQ(Data().myPlayData.gem, RichAccount().play.gem);
+}
+
 TEST_F(Start, OnlyADeletionThatHappenedIsAnnounced) {
     OpenLobby().Backend().Fail(BackendOp::Withdraw, 1);
     InSettings({"delete_id", "PopupYes"});

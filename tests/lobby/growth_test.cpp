@@ -122,6 +122,39 @@ TEST_F(Growth, EachKindOfSummonHasItsOwnFreeDraw) {
     ExpectEverythingStored();
 }
 
+TEST_F(Growth, AtTheLastSerialNothingNewIsMadeOrPaidForAndTheAccountStillOpens) {
+    account.play.gem = 1000;
+    account.play.itemList = {{kNormalTicket, 5}, {AttributeEgg(Attribute::Water), 1}};
+    account.play.blockIndex = kLastSerial - 1;
+    account.play.monsterIndex = kLastSerial - 1;
+    const std::string last = account.AddMonster(12);
+    const auto refused = [this](const char* notice) {
+        const bool told = game->Reads(notice);
+        game->Tap("PopupOK");
+        return told;
+    };
+    Open({"tab_block", "tab_summon", "summon_five"});
+    EXPECT_TRUE(refused("No more new blocks can be made"));
+    game->Tap("summon_one");
+    CloseResult("SummonResult/ok");
+    EXPECT_EQ(SerialOf(Blocks().userBlock.back().blockID), kLastSerial);
+    game->Tap("summon_one");
+    EXPECT_TRUE(refused("No more new blocks can be made"));
+    EXPECT_EQ(Play().ItemCount(kNormalTicket), 4);
+
+    Tap({"tab_monster", "tab_hatch", "Egg5004", "hatch_start", "Nest0/hatch_now"});
+    EXPECT_TRUE(refused("No more new monsters can hatch"));
+    EXPECT_EQ(Play().gem, 1000);
+    EXPECT_FALSE(Monsters().monHatchData[0].IsEmpty());
+    EXPECT_EQ(Monsters().userMonster.back().userMonID, last);
+
+    ExpectEverythingStored();
+    game->UntilScene("Lobby");
+    EXPECT_EQ(Play().blockIndex, kLastSerial);
+    EXPECT_EQ(Play().monsterIndex, kLastSerial);
+    EXPECT_TRUE(Monsters().Find(last));
+}
+
 TEST_F(Growth, AnEggHatchesWhileTheGameIsClosedAndItsShowCannotBeLeft) {
     const int egg = AttributeEgg(Attribute::Water);
     account.play.itemList = {{egg, 1}};

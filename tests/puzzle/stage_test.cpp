@@ -5,6 +5,8 @@
 #include "foundation/services/sound_manager.h"
 #include "foundation/store/data_manager.h"
 #include "foundation/store/game_manager.h"
+#include "pilot/faulty_backend.h"
+#include "pilot/safety/accounts.h"
 #include "pilot/stage/stage_run.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/puzzle_scene.h"
@@ -52,6 +54,12 @@ protected:
     UserPlayData Stored() {
         game->Quit();
         return ReadStoredAccount(game->DataFolder())->play;
+    }
+
+    // What the file holds, with the game still running.
+    UserPlayData OnDisk() {
+        game->Backend().Flush();
+        return AccountOnDisk(game->DataFolder())->play;
     }
 };
 
@@ -193,6 +201,7 @@ TEST_F(StageEnd, TheNextStageCostsEnergyAndThereIsNoneAfterTheLast) {
     ASSERT_TRUE(game->Until("StartPanel/Start"));
     EXPECT_EQ(Stage().currentStage, CONSTANTS::maxStage);
     EXPECT_EQ(Mine().energy, 50);
+    EXPECT_EQ(OnDisk().energy, 50);
     Clear();
     EXPECT_FALSE(game->CanTap("NextStage"));
 }
@@ -213,6 +222,7 @@ TEST_F(StageEnd, ADefeatIsFinalAndRetryingNeedsEnergyAndLeavesTheMusicMuted) {
 
     loseAndRetry();
     ASSERT_TRUE(game->Until("StartPanel/Start"));
+    EXPECT_EQ(OnDisk().energy, 9);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(SoundManager::Instance()->bgmAudioSource->Volume(), 0);
 

@@ -4,11 +4,14 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace gridhold {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr double kRetrySeconds = 1;
 
 bool IsPreference(const Json& value) {
     if (value.is_number_integer()) return std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
@@ -26,6 +29,12 @@ Result<Json> ReadPreferences(const std::filesystem::path& file) {
     return table;
 }
 
+// The host's real time where there is an engine, so that a test that skips time sees the retries.
+double Seconds() {
+    if (Time::Exists()) return Time::Real();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
@@ -34,8 +43,7 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Prefs::~Prefs() {
-    if (writing_.valid()) writing_.wait();
-    Save();
+    if (!Flush()) Log::Error("The latest preferences could not be saved. {}", fault_);
 }
 
 void Prefs::Load() {
@@ -71,31 +79,66 @@ float Prefs::GetFloat(const std::string& key, float fallback) { return Get().Fin
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) { return Get().Find(key, fallback); }
 
 void Prefs::Set(const std::string& key, Value value) {
-    changed_ = changed_ || !values_.contains(key) || values_[key] != value;
+    const auto entry = values_.find(key);
+    if (entry != values_.end() && entry->second == value) return;
     values_[key] = std::move(value);
+    ++changes_;
 }
 
 void Prefs::DeleteAll() {
     Get().values_.clear();
-    Get().changed_ = true;
+    ++Get().changes_;
 }
+
+std::string Prefs::Text() const {
+    Json table = Json::object();
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& value) { table[entry.first] = value; }, entry.second);
+    }
+    return table.dump(2) + "\n";
+}
+
+void Prefs::Collect(bool wait) {
+    if (!writing_.valid()) return;
+    if (!wait && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Settle(writingChanges_, writing_.get());
+}
+
+void Prefs::Settle(std::uint64_t changes, const Status& written) {
+    if (written) {
+        stored_ = changes;
+        if (!std::exchange(fault_, {}).empty()) Log::Info("The preferences are saved again, and nothing was lost.");
+        return;
+    }
+    failedAt_ = Seconds();
+    if (written.Error().message == fault_) return;
+    fault_ = written.Error().message;
+    Log::Error("{}. The preferences are kept in memory and saving will be tried again.", fault_);
+}
+
+bool Prefs::MayRetry() const { return fault_.empty() || Seconds() - failedAt_ >= kRetrySeconds; }
 
 void Prefs::Save() {
     Prefs& prefs = Get();
-    if (!prefs.changed_) return;
+    prefs.Collect(false);
     // A slider changes its value every frame: rather than wait for the disk, leave it to a later frame.
-    if (prefs.writing_.valid() && prefs.writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    prefs.changed_ = false;
+    if (prefs.writing_.valid() || prefs.stored_ == prefs.changes_ || !prefs.MayRetry()) return;
+    prefs.writingChanges_ = prefs.changes_;
+    prefs.writing_ =
+        std::async(std::launch::async, [file = prefs.file_, text = prefs.Text()] { return ReplaceFile(file, text); });
+}
 
-    Json table = Json::object();
-    for (const auto& entry : prefs.values_) {
-        std::visit([&](const auto& value) { table[entry.first] = value; }, entry.second);
-    }
-    prefs.writing_ = std::async(std::launch::async, [file = prefs.file_, text = table.dump(2) + "\n"] {
-        if (const Status status = ReplaceFile(file, text); !status) {
-            Log::Warning("The preferences were not saved: {}", status.Error().message);
-        }
-    });
+bool Prefs::Flush() {
+    Prefs& prefs = Get();
+    prefs.Collect(true);
+    if (prefs.stored_ != prefs.changes_) prefs.Settle(prefs.changes_, ReplaceFile(prefs.file_, prefs.Text()));
+    return prefs.stored_ == prefs.changes_;
+}
+
+bool Prefs::IsStored() {
+    Prefs& prefs = Get();
+    prefs.Collect(false);
+    return prefs.stored_ == prefs.changes_;
 }
 
 }  // namespace gridhold

@@ -6,7 +6,7 @@
 namespace gridhold {
 
 Engine::Engine(Device device, std::uint64_t seed, ClockReading start)
-    : application_(std::move(device)), time_(start), prefs_(Application::DataFolder() / "preferences.json") {
+    : application_(std::move(device)), time_(start), prefs_(Application::DataFolder() / Prefs::kFile) {
     Random::Seed(seed);
     Renderer::DefinePortraits();
 }

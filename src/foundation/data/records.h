@@ -123,6 +123,10 @@ struct MonsterInventoryData {
     MonsterStatusData monsterStatusData;
 };
 
+// The highest serial that an id may carry: far beyond any real account, and far enough from the largest int to go on
+// counting. A row with a higher one is not loaded.
+inline constexpr int kLastSerial = 1'000'000'000;
+
 // Id texts. A number that an id lacks reads as -1.
 std::string BlockKey(int shapeID, int attNum);     // 101, 1 -> "101_1", the key of the statistics row
 std::string BlockKeyOf(std::string_view blockID);  // "101_1_7" -> "101_1"

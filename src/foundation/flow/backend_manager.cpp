@@ -1,6 +1,7 @@
 #include "foundation/flow/backend_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/host/engine.h"
 #include "foundation/flow/title_manager.h"
 #include "foundation/services/language_manager.h"
@@ -39,13 +40,14 @@ void BackendManager::OnCreate() {
 
 void BackendManager::Poll() {
     Backend& backend = OutsideServices::Get().backend;
-    if (!backend.IsInitialized()) return;
-    backend.Poll();
+    if (backend.IsInitialized()) backend.Poll();
 
-    if (backend.SaveFault().empty()) {
+    // The preferences hold progress too: the tutorial's step and the check-in.
+    const std::string& fault = backend.SaveFault().empty() ? Prefs::Fault() : backend.SaveFault();
+    if (fault.empty()) {
         toldOfSaveFault_ = false;
     } else if (!PopupManager::Instance()->IsOn() && !std::exchange(toldOfSaveFault_, true)) {
-        ShowStorageNotice("save_delayed", backend.SaveFault(), {});
+        ShowStorageNotice("save_delayed", fault, {});
     }
 }
 

@@ -1,5 +1,5 @@
 // Initialises the back end at each visit of the title, and polls it every frame for the rest of the run. When saves
-// stop reaching the disk it tells the player, once.
+// or the preferences stop reaching the disk it tells the player, once.
 #pragma once
 
 #include "engine/core/signal.h"

@@ -46,6 +46,8 @@ void DataManager::SuccessFirstLogin() {
 }
 
 void DataManager::LogOut() {
+    load_.Renew();
+    loadState_ = LoadState::SignedOut;
     const BackendResult answer = backend.Logout();
     Log::Info("로그아웃 {}", answer.ToString());
     OutsideServices::Get().signIn.SignOut();

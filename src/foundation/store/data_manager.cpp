@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "foundation/data/content.h"
+#include "foundation/services/language_manager.h"
+#include "foundation/services/popup_manager.h"
 #include "foundation/store/game_manager.h"
 
 namespace gridhold {
@@ -23,6 +26,14 @@ constexpr int kLevelUpEnergy = 10;
 int Saturated(double value) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+bool HasSerials(int last, int count, const char* noticeKey) {
+    if (static_cast<std::int64_t>(last) + count <= kLastSerial) return true;
+    Log::Warning("Cannot make {} more: the serials end at {}.", count, kLastSerial);
+    PopupManager::Instance()->Show1ButtonNotice(LanguageManager::GetString("notice"),
+                                                LanguageManager::GetString(noticeKey));
+    return false;
 }
 
 }  // namespace
@@ -75,6 +86,14 @@ void DataManager::ConsumeItemList(const std::vector<ItemData>& consumeItemList) 
     // A copy, since the caller may be handing over the bag itself.
     for (const ItemData& item : std::vector(consumeItemList)) ConsumeItem(item.id, item.itemCount);
     SaveUserItemList();
+}
+
+bool DataManager::CanMakeBlocks(int count) const {
+    return HasSerials(myPlayData.blockIndex, count, "notice_block_serial_full");
+}
+
+bool DataManager::CanMakeMonsters(int count) const {
+    return HasSerials(myPlayData.monsterIndex, count, "notice_monster_serial_full");
 }
 
 BlockData DataManager::GetBlockData(int gradeNum, int level, const BlockStatusData& blockStatusData) {

@@ -54,7 +54,8 @@ public:
     void EndLogin(const BackendResult& answer);
     // Gives an account that was just made its rows.
     void SuccessFirstLogin();
-    // Returns to the title.
+    // Returns to the title. Answers that the load of the account still awaits are dropped, and nothing is saved
+    // until the next load.
     void LogOut();
     // Ends in a notice: that the account is gone, after which the app quits, or that it could not be deleted.
     void DeleteAccount();
@@ -111,6 +112,10 @@ public:
     void ConsumeOneItem(int itemID, int value);
     void ConsumeItemList(const std::vector<ItemData>& consumeItemList);
 
+    // Whether this many more can be made without passing the last serial. When not, the shared popup says so; ask
+    // before anything is spent.
+    bool CanMakeBlocks(int count) const;
+    bool CanMakeMonsters(int count) const;
     // Each appends a newly owned one with the next serial and gives a copy of it. Not saved.
     BlockData GetBlockData(int gradeNum, int level, const BlockStatusData& blockStatusData);
     MonsterData GetMonsterData(int gradeNum, int level, const MonsterStatusData& monsterStatusData);
@@ -136,7 +141,7 @@ public:
     void SetUserMonsterInventoryData();
 
 private:
-    enum class LoadState { NotLoaded, Loading, Failed, Loaded };
+    enum class LoadState { NotLoaded, Loading, Failed, Loaded, SignedOut };
 
     void OnCreate() override;
 
@@ -158,7 +163,7 @@ private:
     void TakeRow(RowLoad<Record> load, const BackendResult& answer);
     void FinishLoad();
     void FailLoad(const char* table, const std::string& cause);
-    // Drops an answer that arrives after the store has gone or another load has begun.
+    // Drops an answer that arrives after the store has gone, the player has signed out or another load has begun.
     Backend::Callback ForThisLoad(Backend::Callback handler);
 
     template <class Record>

@@ -13,8 +13,11 @@ BackendWrite DataManager::Change(const char* table, const Record& record, const 
 }
 
 void DataManager::Save(std::vector<BackendWrite> writes, Backend::Callback done) {
-    // Half-loaded records are partly another account's, or the starter set. With no writes, `done` hears a failure.
-    if (loadState_ == LoadState::Loading || loadState_ == LoadState::Failed) writes.clear();
+    // Half-loaded records are partly another account's, or the starter set; after a logout they are nobody's. With no
+    // writes, `done` hears a failure.
+    if (loadState_ == LoadState::Loading || loadState_ == LoadState::Failed || loadState_ == LoadState::SignedOut) {
+        writes.clear();
+    }
     for (const BackendWrite& write : writes) fallenBack_.erase(write.table);
     backend.Transaction(std::move(writes), std::move(done));
 }

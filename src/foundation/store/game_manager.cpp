@@ -53,8 +53,23 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnUpdate() {
+    if (!unrecordedGifts_.empty() && Prefs::IsStored()) PayRecorded();
     if (!Input::BackPressed() || PopupManager::Instance()->IsOn()) return;
     PopupManager::Instance()->Show2ButtonsNotice_YesNo("", LanguageManager::GetString("exit_game"), Quit);
+}
+
+void GameManager::OnDestroy() {
+    // The last chance: the store may already be gone when the app quits, and then the gift is lost, never doubled.
+    if (!unrecordedGifts_.empty() && Prefs::Flush() && DataManager::Instance()) PayRecorded();
+}
+
+void GameManager::PayWhenRecorded(int itemID, int amount) {
+    unrecordedGifts_.push_back({itemID, amount});
+    if (Prefs::Flush()) PayRecorded();
+}
+
+void GameManager::PayRecorded() {
+    for (const ItemData& gift : std::exchange(unrecordedGifts_, {})) UpdateCurrency(gift.id, gift.itemCount);
 }
 
 int GameManager::UserLevel() { return Store().myPlayData.level; }

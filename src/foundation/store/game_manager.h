@@ -54,6 +54,9 @@ public:
     static bool CanConsumeCurrency(int itemType, int price);
     // At most one level a call; the rest waits in levelExp.
     static void EarnUserExp(int earnExp);
+    // For a gift that a preference marks as taken: pays it once the preferences are on disk, at once when they can
+    // be written now. Were the currency stored first, a restart in between would find the gift untaken.
+    void PayWhenRecorded(int itemID, int amount);
 
     // Forgets the device's preferences and returns to the title.
     void ResetTuto();
@@ -62,6 +65,10 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
+    void PayRecorded();
+
+    std::vector<ItemData> unrecordedGifts_;
 };
 
 }  // namespace gridhold

@@ -33,7 +33,7 @@ struct Objection {
 
     void UnlessOwnable(const std::string& id, const auto& owned, std::set<std::string>& seen) {
         Unless(seen.insert(id).second, "owned twice:", id);
-        UnlessWithin("serial", SerialOf(id), 0, kMostCounted);
+        UnlessWithin("serial", SerialOf(id), 0, kLastSerial);
         UnlessWithin("gradeNum", owned.gradeNum, 0, CONSTANTS::maxGradeNum);
         UnlessWithin("level", owned.level, 1, CONSTANTS::maxLevel);
         UnlessWithin("curExp", owned.curExp, 0, kMostCounted);
@@ -48,8 +48,8 @@ std::string Check(const UserPlayData& play, const GameContent& content) {
     objection.UnlessWithin("coin", play.coin, 0);
     objection.UnlessWithin("maxEnergy", play.maxEnergy, 1);
     objection.UnlessWithin("maxClearStage", play.maxClearStage, -1, maxStage);
-    objection.UnlessWithin("blockIndex", play.blockIndex, 0, kMostCounted);
-    objection.UnlessWithin("monsterIndex", play.monsterIndex, 0, kMostCounted);
+    objection.UnlessWithin("blockIndex", play.blockIndex, 0, kLastSerial);
+    objection.UnlessWithin("monsterIndex", play.monsterIndex, 0, kLastSerial);
     objection.UnlessWithin("maxBlockCnt", play.maxBlockInventoryCount, 1, maxInventoryCount);
     objection.UnlessWithin("maxMonsterCnt", play.maxMonsterInventoryCount, 1, maxInventoryCount);
     objection.UnlessWithin("blockDeckCnt", play.blockDeckGroupCount, baseDeckGroupCount, maxDeckGroupCount);

@@ -87,7 +87,7 @@ void BlockSummonHandler::OnClickFiveSummonButton(int priceType, int priceValue) 
 }
 
 void BlockSummonHandler::BuyDraws(int count, int priceType, int priceValue) {
-    if (!blockUIHandler->CanBlockSummon(count)) return;
+    if (!blockUIHandler->CanBlockSummon(count) || !DataManager::Instance()->CanMakeBlocks(count)) return;
     // Tickets that have gone since the button was priced buy nothing; the button then asks for gems.
     if (priceType == Kind().itemID && Held(priceType) < priceValue) return OpenSummonHandler();
     if (!GameManager::CanConsumeCurrency(priceType, priceValue)) return;
@@ -96,10 +96,13 @@ void BlockSummonHandler::BuyDraws(int count, int priceType, int priceValue) {
 }
 
 void BlockSummonHandler::OnClickAdsButton() {
-    if (blockUIHandler->CanBlockSummon(1)) AdsManager::Instance()->ShowBlockSummonAds();
+    if (blockUIHandler->CanBlockSummon(1) && DataManager::Instance()->CanMakeBlocks(1)) {
+        AdsManager::Instance()->ShowBlockSummonAds();
+    }
 }
 
 void BlockSummonHandler::ResultBlockSummonRewardAd(const AdReward&) {
+    if (!DataManager::Instance()->CanMakeBlocks(1)) return;
     const Action saved = Bind(*this, &BlockSummonHandler::CheckFreeSummonTime);
     if (summonType == Normal)
         DataManager::Instance()->SaveUserFreeNormalSummonTime(saved);

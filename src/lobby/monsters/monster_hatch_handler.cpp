@@ -102,6 +102,7 @@ bool MonsterHatchHandler::HatchMonster(int eggType) {
 
 bool MonsterHatchHandler::GachaMonster() {
     DataManager& data = *DataManager::Instance();
+    if (!data.CanMakeMonsters(1)) return false;
     const auto [row, grade] = DrawMonster(curEggType, data.dataTable.GetTotalMonsterData(), PlayRoll);
     if (!row) {
         Log::Error("The monster table has no row for the class that egg {} drew.", curEggType);

@@ -27,8 +27,8 @@ void DailyUIHandler::DailyCheck() {
     dailyAlarm->SetActive(false);
     checkBox->SetActive(true);
     if (Prefs::GetInt(key) == 1) return;
-    GameManager::UpdateCurrency(ItemId::kGold, kGift);
     Prefs::SetInt(key, 1);
+    GameManager::Instance()->PayWhenRecorded(ItemId::kGold, kGift);
 }
 
 void DailySlot::OnClickDailtySlot() {
