@@ -59,6 +59,13 @@ void PuzzleUIManager::OnUpdate() {
     goldTargetTrf->SetPosition(Camera::Main()->ScreenToWorldPoint(icon, kGoldTargetDepth));
 }
 
+float PuzzleUIManager::FieldTop() { return ui::CanvasSize().y - kTopBarHeight; }
+
+std::vector<Box2> PuzzleUIManager::CoveredField() const {
+    if (!matchBuffRectTrf->IsActive()) return {};
+    return {ui::RectOf(*matchBuffRectTrf).CanvasBox()};
+}
+
 // ---- Counters and bars
 
 void PuzzleUIManager::SetGameUI(int stage, int curWave, int endWave) {

@@ -92,7 +92,11 @@ ui::Node BonusBadge(PuzzleUIManager& display) {
 }
 
 ui::Node Counters(PuzzleUIManager& display) {
-    return ui::Box(ui::Picture("fade").Tint(theme::kInk.WithAlpha(0.55f)).StretchX().Height(190).Anchor(ui::kTop),
+    return ui::Box(ui::Picture("fade")
+                       .Tint(theme::kInk.WithAlpha(0.55f))
+                       .StretchX()
+                       .Height(PuzzleUIManager::kTopBarHeight)
+                       .Anchor(ui::kTop),
                    ui::Label("", 52)
                        .Name("Stage")
                        .Size(290, 64)

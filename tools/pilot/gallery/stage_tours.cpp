@@ -129,7 +129,10 @@ void Tutorial(Gallery& gallery) {
     player.Drop({3, 0, 5});
     shoot(4, 2);
     player.Drop({2, 0, 4});
-    shoot(5, 1.6);
+    game.Until("the row", [] { return Lines() > 0; });
+    game.Wait(0.75);
+    gallery.Shoot("tutorial_row_break");
+    shoot(5, 0.5);
     game.Tap("NextStep");
     shoot(6, 0.4);
     game.Tap("NextStep");
