@@ -122,7 +122,9 @@ void Tutorial(Gallery& gallery) {
         gallery.Shoot(fmt::format("tutorial_{}", text));
     };
     shoot(1, 0.6);
-    player.Drop({0, 0, 0});
+    player.Carry({0, 0, 0});
+    gallery.Shoot("tutorial_drag");
+    game.Release();
     shoot(2, 3.5);
     game.Tap("NextStep");
     shoot(3, 0.4);
@@ -139,6 +141,10 @@ void Tutorial(Gallery& gallery) {
     player.PlayToTheEnd();
     game.Wait(1.5);
     gallery.Shoot("tutorial_result");
+    game.Tap("ResultPanel/Lobby");
+    game.UntilScene(SceneName::kLobby);
+    game.Wait(1);
+    gallery.Shoot("tutorial_lobby");
 }
 
 }  // namespace
