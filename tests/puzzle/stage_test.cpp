@@ -160,6 +160,19 @@ TEST_F(NoMove, IsNotDeclaredWhileAShapeThatBreaksALineIsStillLanding) {
 
 // ---- The stage's ends
 
+TEST_F(Display, TheLastWaveTakesTheStarAwayButNotTheWavesNumber) {
+    Begin();
+    const PuzzleUIManager& display = *PuzzleUIManager::Instance();
+    const int last = Stage().curStageData->totalWave;
+    ASSERT_GT(last, 1);
+    while (Stage().currentWave < last - 1) Stage().LoadWaveInfo();
+    EXPECT_TRUE(display.waveStarIcon->IsActive());
+    Stage().LoadWaveInfo();
+    EXPECT_FALSE(display.waveStarIcon->IsActive());
+    EXPECT_TRUE(display.sliderWaveTMP->IsLive());
+    EXPECT_EQ(display.sliderWaveTMP->GetText(), std::to_string(last));
+}
+
 TEST_F(StageEnd, AFirstClearStoresBothRewardsTheStageAndTheEnergyOnce) {
     Begin(2);
     const int gems = FirstReward(ItemId::kGem);

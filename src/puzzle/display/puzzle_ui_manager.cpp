@@ -25,6 +25,7 @@ constexpr float kNarrationHold = 3;
 constexpr Color kWarningRed{1, 0, 0, 0.3f};
 constexpr float kGoldTargetDepth = 16;
 constexpr int kPercentALine = 10;
+constexpr float kNumberBesideLastWave = -34;
 
 void Slide(Object& banner, float y, float hold) {
     tween::Kill(banner);
@@ -84,8 +85,13 @@ void PuzzleUIManager::SetWaveSlider(int curWave, int endWave) {
 
 void PuzzleUIManager::UpdateSliderText() {
     sliderWaveTMP->SetText(std::to_string(PuzzleManager::Instance()->currentWave));
-    waveStarIcon->SetActive(waveSlider->Value() < waveSlider->MaxValue());
+    const bool isLast = waveSlider->Value() >= waveSlider->MaxValue();
+    waveStarIcon->SetActive(!isLast);
+    // The star would stand under the last wave's disc, so its number steps aside from it.
+    Object& number = sliderWaveTMP->Owner();
+    number.SetLocalPosition({isLast ? kNumberBesideLastWave : 0, number.LocalPosition().y, 0});
     Nudge(*waveStarIcon);
+    Nudge(number);
 }
 
 void PuzzleUIManager::UpdateMatchBuffTMP(int matchCount) {

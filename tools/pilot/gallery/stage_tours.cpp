@@ -96,7 +96,12 @@ void Rewards(Gallery& gallery) {
     account.play.levelExp = 900;
     Driver& game = gallery.Launch(account);
     if (!StartStage(game, 1)) return;
-    StagePlayer(game).PlayToTheEnd();
+    StagePlayer player(game);
+    const PuzzleManager& stage = *PuzzleManager::Instance();
+    player.PlayUntil([&] { return stage.currentWave == stage.curStageData->totalWave; });
+    game.Wait(0.6);
+    gallery.Shoot("stage_last_wave");
+    player.PlayToTheEnd();
     game.Wait(0.45);
     gallery.Shoot("result_experience");
     game.Until("LevelUp/Continue");
