@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "foundation/services/ads_manager.h"
+#include "foundation/services/language_manager.h"
 #include "foundation/services/sound_manager.h"
 #include "foundation/store/game_manager.h"
 #include "foundation/widgets/labels.h"
@@ -128,7 +129,12 @@ void PuzzleUIManager::ShowWavePanel() {
 
 void PuzzleUIManager::ShowPuzzleNarPanel(int textType) {
     const bool isKnown = textType >= 0 && textType <= kNoMoveNarration;
-    theme::SetKey(*puzzleNarTMP, isKnown ? fmt::format("boss_narr_{}", textType + 1) : "");
+    const std::string key = isKnown ? fmt::format("boss_narr_{}", textType + 1) : "";
+    ShowPuzzleNarPhrase([key] { return key.empty() ? "" : LanguageManager::GetString(key); });
+}
+
+void PuzzleUIManager::ShowPuzzleNarPhrase(std::function<std::string()> compose) {
+    theme::SetPhrase(*puzzleNarTMP, std::move(compose));
     Slide(*puzzleNarRect, kNarrationY, kNarrationHold);
 }
 

@@ -72,6 +72,8 @@ public:
     void ShowGameOverPanel(bool ranOutOfMoves);
     void ShowWavePanel();
     void ShowPuzzleNarPanel(int textType);
+    // The same banner, with a text that follows the language.
+    void ShowPuzzleNarPhrase(std::function<std::string()> compose);
     void ShowWarningPanel(bool isTimer, float time);
     void UpdateMatchBuffTMP(int matchCount);
     void SetBossHpSlider(float hp);
