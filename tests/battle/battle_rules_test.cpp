@@ -3,6 +3,7 @@
 
 #include "battle/bosses/boss_enemy.h"
 #include "battle/bosses/boss_match_ui.h"
+#include "battle/effects/damage_text.h"
 #include "battle/spawn_plan.h"
 #include "battle/units/monster_attack_handler.h"
 #include "foundation/data/table_rows.h"
@@ -77,6 +78,32 @@ TEST(BattleRules, ALineTakesTheFirstDemandThatItMeetsAndInOrderOnlyTheNext) {
     EXPECT_EQ(DemandMetBy(kColumnLine, {Row, Column}, false), 1);
     EXPECT_EQ(DemandMetBy(kRowLine, {Any, Row}, false), 0);
     EXPECT_EQ(DemandMetBy(kRowLine, {Column}, false), std::nullopt);
+}
+
+TEST(BattleRules, ANumberStaysBelowTheCeilingAndTakesTheNearestFreeRow) {
+    constexpr float kCeiling = 1000;
+    const auto row = [](float rows, float share = 1) {
+        return Box2{{0, 500 + 100 * rows}, {100 * share, 600 + 100 * rows}};
+    };
+    const Box2 high{{0, 950}, {100, 1050}};
+    struct Case {
+        const char* what;
+        Box2 wanted;
+        std::vector<Box2> shown;
+        float shift;
+    };
+    const Case cases[] = {
+        {"alone", row(0), {}, 0},
+        {"beside another", row(0), {{{100, 500}, {200, 600}}}, 0},
+        {"on another", row(0), {row(0)}, 100},
+        {"on two", row(0), {row(0), row(1)}, -100},
+        {"past the ceiling", high, {}, -50},
+        {"past the ceiling and on another", high, {row(4)}, -150},
+        {"where it covers least", row(0), {row(0), row(1), row(-1), row(-2), row(2, 0.5f)}, 200},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(RoomForNumber(test.wanted, test.shown, kCeiling), Vec2(0, test.shift)) << test.what;
+    }
 }
 
 }  // namespace

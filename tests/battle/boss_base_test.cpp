@@ -1,12 +1,21 @@
 #include "battle/bosses/boss_body.h"
+#include "battle/bosses/boss_match_ui.h"
 #include "battle/bosses/boss_mission_manager.h"
 #include "battle/bosses/boss_mission_panel.h"
 #include "battle/enemy_manager.h"
 #include "battle/player_manager.h"
+#include "battle/units/monster.h"
 #include "battle/units/normal_enemy.h"
+#include "engine/render/camera.h"
+#include "engine/render/data/space.h"
+#include "engine/render/model_view.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "foundation/store/data_manager.h"
 #include "pilot/battle_setups.h"
+#include "pilot/boss_fight.h"
 #include "puzzle/display/puzzle_ui_manager.h"
 #include "support/game_test.h"
 
@@ -114,6 +123,21 @@ TEST_F(BossBaseTest, WalksInWithScaledHitPointsAndTakesAPowerTurnAfterThreeNorma
     EXPECT_THAT(record, testing::AnyOf("abaPbabP", "babPabaP"));
 }
 
+TEST_F(BossBaseTest, TheBannerPutsTheDemandedLinesIntoWords) {
+    using namespace LineDemand;
+    const std::string opening = "The boss is charging up!\nClear ";
+    const std::pair<std::vector<int>, std::string> unordered[] = {
+        {{Row}, "a row in time!"},
+        {{Any, Column, Row}, "a row, a column and any line in time!"},
+        {{Column, Any, Column, Any}, "2 columns and any 2 lines in time!"},
+    };
+    for (const auto& [demands, words] : unordered) EXPECT_EQ(LinesDemandText(demands, false), opening + words);
+    EXPECT_EQ(LinesDemandText({Column, Row, Any}, true), opening + "a column, then a row, then any line!");
+
+    SpawnIntoMission(kMatch, "ordered");
+    EXPECT_TRUE(game->Reads("Clear a row, then a column!"));
+}
+
 TEST_F(BossBaseTest, LinesInTheDemandedOrderClearAMatchMissionWithoutHurtingTheBoss) {
     SpawnIntoMission(kMatch, "ordered");
     const float hp = boss->enemyAtkHandler->MonsterHp();
@@ -219,6 +243,48 @@ TEST_F(BossBaseTest, ADeadBossFinishesNeitherItsTurnNorItsMission) {
     int summons = 0;
     for (const Object* spawner : Enemies().enemySpawners) summons += spawner->ChildCount();
     EXPECT_EQ(summons, 1);
+}
+
+// Roughly where a model is seen on the canvas: the box of the model at rest, leaning back as it is drawn, through
+// its middle from front to back. Its corners would make a hovering boss look far lower than it is.
+Box2 SeenBox(const ModelView& view) {
+    using namespace render::space;
+    constexpr float kLeanLift = 0.1f;
+    const Object& object = view.Owner();
+    const glm::mat4 world = Move(object.Position() + kUp * kLeanLift * object.Scale().y) * Turn(kX, view.lean) *
+                            glm::mat4_cast(object.Rotation()) * Scale(object.Scale());
+    const render::space::Box bounds = view.Bounds();
+    Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const float x : {bounds.low.x, bounds.high.x}) {
+        for (const float y : {bounds.low.y, bounds.high.y}) {
+            const Vec3 point = Apply(world, {x, y, (bounds.low.z + bounds.high.z) / 2});
+            const Vec2 onCanvas = ui::ScreenToCanvas(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+            seen = {glm::min(seen.min, onCanvas), glm::max(seen.max, onCanvas)};
+        }
+    }
+    return seen;
+}
+
+class MissionCard : public GameTest {};
+
+// The last form of each boss that sets lines; the queen bee comes nearest.
+TEST_F(MissionCard, CoversNoBossThatSetsLines) {
+    for (const int monIndex : {11, 19, 25, 27, 42, 69, 72}) {
+        Launch(RichAccount());
+        BossFight fight(*game, monIndex);
+        fight.boss->baseBossMissionPatternData = {{.type = kMatch, .startHp = 100, .id = "lines"}};
+        game->Wait(4);
+        WearDown(*fight.boss, 0.9f);
+        const BossMissionManager& missions = *fight.boss->bossMissionMgr;
+        ASSERT_TRUE(game->Until("the lines", [&] { return missions.bossMissionState == BossMissionState::Start; }));
+        game->Wait(0.5);
+        const BossMissionPanel& panel = *missions.uiCanvas;
+        const Box2 card = ui::RectOf(*panel.card).CanvasBox();
+        const Box2 heading = ui::RectOf(*panel.heading->Owner().Parent()).CanvasBox();
+        const Box2 boss = SeenBox(*fight.boss->mon->model);
+        EXPECT_FALSE(card.Overlaps(boss)) << monIndex;
+        EXPECT_FALSE(heading.Overlaps(boss)) << monIndex;
+    }
 }
 
 }  // namespace

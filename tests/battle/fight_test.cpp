@@ -262,7 +262,8 @@ TEST_F(FightTest, AShotPassesOthersReachesItsTargetAndIsRecalledWithItsShooter) 
 
 TEST_F(FightTest, NumbersShowTheLossAndCriticalOnesAreLargerAndHigher) {
     Open();
-    NormalEnemy& enemy = Enemies().SpawnBossSummonEnemy(kSlime, 200, 2);
+    // Well below the top bar.
+    NormalEnemy& enemy = Enemies().SpawnBossSummonEnemy(kSlime, 200, 6);
     enemy.enemyAtkHandler->atkStatus.defAverage = 0.5f;
     enemy.OnDamaged(100, Attribute::Ground, false);
     const std::vector<DamageText*>& numbers = enemy.mon->dmgTextCtr->damageTextPool;
@@ -278,6 +279,28 @@ TEST_F(FightTest, NumbersShowTheLossAndCriticalOnesAreLargerAndHigher) {
     EXPECT_EQ(label.size, 2 * plainSize);
     EXPECT_FLOAT_EQ(label.offset.y, 100);
     EXPECT_FALSE(label.IsLive());
+}
+
+// As when the first row of the lesson breaks under its eight practice monsters.
+TEST_F(FightTest, NumbersAlongTheFarEndStayApartAndBelowTheTopBar) {
+    Open();
+    std::vector<NormalEnemy*> row;
+    for (int lane = 0; lane < kBoardSide; ++lane) {
+        NormalEnemy& enemy = Enemies().SpawnChoiceEnemy(kSlime, 200, lane, 0);
+        enemy.enemyAtkHandler->atkStatus.avoidance = -1;
+        row.push_back(&enemy);
+    }
+    game->Frame();
+    for (NormalEnemy* enemy : row) enemy->OnDamaged(478, Attribute::Ground, false);
+    row.front()->OnDamaged(478, Attribute::Ground, true);
+
+    std::vector<Box2> plain;
+    for (const NormalEnemy* enemy : row) plain.push_back(enemy->mon->dmgTextCtr->damageTextPool.at(0)->Room());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_LE(plain[i].max.y, PuzzleUIManager::FieldTop()) << "lane " << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(plain[i].Overlaps(plain[j])) << "lanes " << j << ", " << i;
+    }
+    EXPECT_LE(row.front()->mon->dmgTextCtr->damageTextPool.at(1)->Room().max.y, PuzzleUIManager::FieldTop());
 }
 
 TEST_F(FightTest, PracticeMonstersAreOfNoWaveAndLeaveWhenTheWavesBegin) {

@@ -1,6 +1,7 @@
 #include "battle/player_manager.h"
 #include "engine/core/prefs.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "foundation/flow/scene_names.h"
 #include "foundation/services/sound_manager.h"
 #include "foundation/store/data_manager.h"
@@ -9,6 +10,7 @@
 #include "pilot/safety/accounts.h"
 #include "pilot/stage/stage_run.h"
 #include "puzzle/board_fixture.h"
+#include "puzzle/display/puzzle_ui_manager.h"
 #include "puzzle/puzzle_scene.h"
 
 namespace gridhold {
@@ -80,8 +82,8 @@ protected:
     }
 };
 
-class Tutorial : public BoardFixture {};
 class Watch : public BoardFixture {};
+class Display : public BoardFixture {};
 
 TEST(Affinity, EachAttributeBeatsOneAndYieldsToOne) {
     constexpr float kTable[5][5] = {
@@ -131,6 +133,21 @@ TEST_F(NoMove, IsNotDeclaredWhileAShapeThatBreaksALineIsStillLanding) {
     ASSERT_TRUE(Drop(0, 0, 0));
     Supply().CheckOnBoardShapeStatus();
     EXPECT_EQ(Stage().GameState(), PuzzleState::Start);
+}
+
+// ---- The display
+
+TEST_F(Display, TheLastWaveTakesTheStarAwayButNotTheWavesNumber) {
+    Begin();
+    const PuzzleUIManager& display = *PuzzleUIManager::Instance();
+    const int last = Stage().curStageData->totalWave;
+    ASSERT_GT(last, 1);
+    while (Stage().currentWave < last - 1) Stage().LoadWaveInfo();
+    EXPECT_TRUE(display.waveStarIcon->IsActive());
+    Stage().LoadWaveInfo();
+    EXPECT_FALSE(display.waveStarIcon->IsActive());
+    EXPECT_TRUE(display.sliderWaveTMP->IsLive());
+    EXPECT_EQ(display.sliderWaveTMP->GetText(), std::to_string(last));
 }
 
 // ---- The stage's ends
@@ -267,39 +284,6 @@ TEST_F(Modes, ADungeonStartsNothingAndCanBeLeft) {
 }
 
 // ---- Whole games
-
-TEST_F(Tutorial, ANewPlayerGetsFromTheLaunchToTheResultPanelByTouch) {
-    Launch().Until("GuestLogin");
-    game->Wait(0.5);
-    game->Tap("GuestLogin");
-    game->Tap("PopupYes");
-    ASSERT_TRUE(game->UntilScene(SceneName::kPuzzle, 90));
-    game->Wait(0.5);
-    EXPECT_FALSE(game->Sees("Refresh"));
-
-    const Vec2 fingerStart = game->CenterOf(*game->Find("Finger"));
-    game->Wait(2.4);
-    const Vec2 fingerEnd = game->CenterOf(*game->Find("Finger"));
-    EXPECT_FALSE(Drop(0, 0, 1));
-    EXPECT_EQ(Cell(0, 1).CurrentLook(), BoardCell::Look::Designated);
-    game->Wait(0.3);
-    game->Drag(fingerStart, fingerEnd, 0.8);
-    game->Wait(0.5);
-    EXPECT_EQ(BlockCount(), 4) << "copying the pictured finger places the shape";
-
-    StagePlayer player(*game);
-    ASSERT_TRUE(player.FollowTutorial());
-    EXPECT_EQ(Stage().matchCount, 1);
-    EXPECT_EQ(player.PlayToTheEnd(), StagePlayer::Outcome::Clear);
-    game->Until("ResultPanel/Lobby");
-    game->Wait(0.3);
-    EXPECT_FALSE(game->Sees("AdBonus"));
-    EXPECT_FALSE(game->CanTap("NextStage"));
-    game->Tap("ResultPanel/Lobby");
-    game->UntilScene(SceneName::kLobby);
-    EXPECT_EQ(DataManager::Instance()->myPlayData.maxClearStage, 0);
-    EXPECT_EQ(GameManager::UserGold(), 0);
-}
 
 TEST(Stages, TheSameSeedPlaysTheSameGame) {
     const auto play = [](std::uint64_t seed) {

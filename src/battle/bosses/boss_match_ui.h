@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -27,6 +28,10 @@ private:
 
 // The position of the open demand that a line meets, if any.
 std::optional<int> DemandMetBy(int dirType, const std::vector<int>& demands, bool isOrder);
+
+// The demands in words, as the banner that opens the mission says them: "a row, a column and any line", or in order
+// "a row, then a column".
+std::string LinesDemandText(const std::vector<int>& demands, bool isOrder);
 
 // For a LineDemand: a group to dim, with an arrow named "Then" before its picture.
 Object& BuildDemandIcon(Object& row, int demand);

@@ -7,21 +7,25 @@
 namespace gridhold {
 namespace {
 
-// At the boss's feet, just above the board where the player is looking, and between the allies.
-const Vec2 kCardSize{600, 216};
-constexpr float kCardY = 290;
+// Just above the board, where the player is looking, and between the allies. It is one row high, so that it stays
+// below the boss that comes nearest, the queen bee.
+const Vec2 kCardSize{680, 112};
+constexpr float kCardY = 238;
 // Summons are fought just where that card would be, so their count takes the place of the boss bar instead.
 const Vec2 kStripSize{372, 92};
 const Vec2 kStripPlace{-28, -18};
-const Vec2 kHeadingSize{440, 62};
-constexpr float kDemandSize = 104;
-constexpr float kArrowSize = 34;
-constexpr float kIconSize = 84;
+const Vec2 kHeadingSize{440, 52};
+// What is demanded on the left, the time on the right, both under the heading.
+constexpr float kRowY = -13;
+constexpr float kContentX = -150;
+constexpr float kTimerX = 185;
+constexpr float kDemandSize = 68;
+constexpr float kArrowSize = 30;
+constexpr float kIconSize = 64;
+constexpr float kClockSize = 40;
 constexpr float kStripIconSize = 60;
-constexpr float kContentY = 18;
-constexpr float kTimerY = -66;
-const Vec2 kTimerSize{400, 34};
-const Vec2 kShieldSize{420, 62};
+const Vec2 kTimerSize{150, 28};
+const Vec2 kShieldSize{260, 52};
 
 ui::Node Heading(BossMissionPanel& panel) {
     return ui::Picture(theme::Painted("tag", theme::kDanger, "r=31"))
@@ -45,14 +49,16 @@ ui::Node ShieldRow(BossMissionPanel& panel) {
     ui::Node bar = theme::Bar(theme::kAction, kShieldSize)
                        .Ref(panel.shieldSlider)
                        .Add(ui::Label("", theme::kBodySize).Ref(panel.shieldFigure));
-    return ui::Row(theme::kSmallGap, theme::Icon("icon_shield", kIconSize), bar).At(0, kContentY).Ref(panel.shieldRow);
+    return ui::Row(theme::kSmallGap, theme::Icon("icon_shield", kIconSize), bar)
+        .At(kContentX, kRowY)
+        .Ref(panel.shieldRow);
 }
 
 ui::Node TimerRow(BossMissionPanel& panel) {
-    return ui::Row(theme::kSmallGap, theme::Icon("icon_clock", theme::kHeadingSize),
+    return ui::Row(theme::kSmallGap, theme::Icon("icon_clock", kClockSize),
                    theme::Bar(theme::kPrimary, kTimerSize).Ref(panel.timeSlider),
                    ui::Label("", theme::kHeadingSize).Width(kIconSize).NoWrap().Ref(panel.timeFigure))
-        .At(theme::kSmallGap, kTimerY)
+        .At(kTimerX, kRowY)
         .Ref(panel.timerRow);
 }
 
@@ -61,7 +67,7 @@ ui::Node Card(BossMissionPanel& panel) {
         .Size(kCardSize)
         .At(0, kCardY)
         .Ref(panel.card)
-        .Add(Heading(panel), ui::Row(theme::kSmallGap).At(0, kContentY).With<BossMatchUI>().Ref(panel.matchUI),
+        .Add(Heading(panel), ui::Row(theme::kSmallGap).At(kContentX, kRowY).With<BossMatchUI>().Ref(panel.matchUI),
              ShieldRow(panel), TimerRow(panel));
 }
 

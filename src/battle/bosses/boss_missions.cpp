@@ -1,6 +1,8 @@
 // The boss's side of a mission: when one begins, and what follows from its outcome.
 #include "battle/bosses/boss_enemy.h"
+#include "battle/bosses/boss_match_ui.h"
 #include "battle/bosses/boss_mission_manager.h"
+#include "battle/bosses/boss_mission_panel.h"
 #include "battle/units/monster.h"
 #include "battle/units/monster_animation.h"
 #include "battle/units/monster_attack_handler.h"
@@ -12,6 +14,7 @@ namespace gridhold {
 namespace {
 
 constexpr float kWatchInterval = 0.1f;
+constexpr int kMatchNarration = static_cast<int>(BossMissionType::Match) - 1;
 
 }  // namespace
 
@@ -70,7 +73,14 @@ void BossEnemy::EndBossMission() {
 void BossEnemy::BeginMissionState(int narration) {
     bossState = BossState::Mission;
     ShowBossBar(false);
-    PuzzleUIManager::Instance()->ShowPuzzleNarPanel(narration);
+    PuzzleUIManager& display = *PuzzleUIManager::Instance();
+    // Lines are demanded by pictures alone, so the banner puts them into words.
+    if (narration == kMatchNarration && bossMissionMgr->uiCanvas) {
+        const BossMatchUI& lines = *bossMissionMgr->uiCanvas->matchUI;
+        return display.ShowPuzzleNarPhrase(
+            [demands = lines.matchMissionType, isOrder = lines.isOrder] { return LinesDemandText(demands, isOrder); });
+    }
+    display.ShowPuzzleNarPanel(narration);
 }
 
 Routine BossEnemy::AwaitMissionOutcome() {

@@ -11,6 +11,7 @@
 #include "lobby/collection/unit_information.h"
 #include "lobby/monsters/monster_ui_handler.h"
 #include "lobby/shell/lobby_ui_manager.h"
+#include "puzzle/stage/puzzle_manager.h"
 
 namespace gridhold {
 namespace {
@@ -57,6 +58,7 @@ void TutoManager::OnStart() {
     if (game.tutoChapter > kBlockChapter || DataManager::Instance()->myPlayData.maxClearStage > 0) {
         return Owner().SetActive(false);
     }
+    wonTheLesson_ = game.tutoChapter == PuzzleManager::kTutoWonStep;
     game.isTuto = true;
     game.tutoChapter = kBlockChapter;
     for (CollectionScreen* screen : std::initializer_list<CollectionScreen*>{&blockUIHandler, &monUIHandler}) {
@@ -109,7 +111,10 @@ void TutoManager::RunSharedStep(int step) {
     constexpr Staging kStagings[] = {{kBoxMiddle, kDeepDim}, {kBoxBottom, 0}, {kBoxBottom, kDeepDim},
                                      {kBoxUnderDeck, 0},     {kBoxLow, 0},    {kBoxMiddle, kLightDim}};
     const Chapter chapter = Current();
-    Say(chapter.textPrefix + std::to_string(step + 1), kStagings[step].boxY);
+    // A player who left the first stage's lesson unfinished has won nothing yet.
+    const bool isGreeting = tutoChapter == kBlockChapter && step == kOpenTab;
+    Say(isGreeting && !wonTheLesson_ ? "tuto_block_welcome" : chapter.textPrefix + std::to_string(step + 1),
+        kStagings[step].boxY);
     tutoDimedImage->SetAlpha(kStagings[step].dim);
     fingerRect->SetActive(false);
     chapter.tabHighlight->SetActive(step == kOpenTab);

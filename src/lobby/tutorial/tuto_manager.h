@@ -73,6 +73,7 @@ private:
     BlockUIHandler& blockUIHandler;
     MonsterUIHandler& monUIHandler;
     Handle<CollectionSlot> lifted_;
+    bool wonTheLesson_ = false;
 
     Object* tutoPanel = nullptr;
     Object* tutoBlockBtn = nullptr;

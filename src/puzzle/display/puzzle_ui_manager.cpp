@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "foundation/services/ads_manager.h"
+#include "foundation/services/language_manager.h"
 #include "foundation/services/sound_manager.h"
 #include "foundation/store/game_manager.h"
 #include "foundation/widgets/labels.h"
@@ -25,6 +26,7 @@ constexpr float kNarrationHold = 3;
 constexpr Color kWarningRed{1, 0, 0, 0.3f};
 constexpr float kGoldTargetDepth = 16;
 constexpr int kPercentALine = 10;
+constexpr float kNumberBesideLastWave = -34;
 
 void Slide(Object& banner, float y, float hold) {
     tween::Kill(banner);
@@ -59,6 +61,13 @@ void PuzzleUIManager::OnUpdate() {
     goldTargetTrf->SetPosition(Camera::Main()->ScreenToWorldPoint(icon, kGoldTargetDepth));
 }
 
+float PuzzleUIManager::FieldTop() { return ui::CanvasSize().y - kTopBarHeight; }
+
+std::vector<Box2> PuzzleUIManager::CoveredField() const {
+    if (!matchBuffRectTrf->IsActive()) return {};
+    return {ui::RectOf(*matchBuffRectTrf).CanvasBox()};
+}
+
 // ---- Counters and bars
 
 void PuzzleUIManager::SetGameUI(int stage, int curWave, int endWave) {
@@ -77,8 +86,13 @@ void PuzzleUIManager::SetWaveSlider(int curWave, int endWave) {
 
 void PuzzleUIManager::UpdateSliderText() {
     sliderWaveTMP->SetText(std::to_string(PuzzleManager::Instance()->currentWave));
-    waveStarIcon->SetActive(waveSlider->Value() < waveSlider->MaxValue());
+    const bool isLast = waveSlider->Value() >= waveSlider->MaxValue();
+    waveStarIcon->SetActive(!isLast);
+    // The star would stand under the last wave's disc, so its number steps aside from it.
+    Object& number = sliderWaveTMP->Owner();
+    number.SetLocalPosition({isLast ? kNumberBesideLastWave : 0, number.LocalPosition().y, 0});
     Nudge(*waveStarIcon);
+    Nudge(number);
 }
 
 void PuzzleUIManager::UpdateMatchBuffTMP(int matchCount) {
@@ -115,7 +129,12 @@ void PuzzleUIManager::ShowWavePanel() {
 
 void PuzzleUIManager::ShowPuzzleNarPanel(int textType) {
     const bool isKnown = textType >= 0 && textType <= kNoMoveNarration;
-    theme::SetKey(*puzzleNarTMP, isKnown ? fmt::format("boss_narr_{}", textType + 1) : "");
+    const std::string key = isKnown ? fmt::format("boss_narr_{}", textType + 1) : "";
+    ShowPuzzleNarPhrase([key] { return key.empty() ? "" : LanguageManager::GetString(key); });
+}
+
+void PuzzleUIManager::ShowPuzzleNarPhrase(std::function<std::string()> compose) {
+    theme::SetPhrase(*puzzleNarTMP, std::move(compose));
     Slide(*puzzleNarRect, kNarrationY, kNarrationHold);
 }
 

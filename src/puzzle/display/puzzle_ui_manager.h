@@ -2,8 +2,11 @@
 // countdown ends the stage.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/object.h"
 
 namespace gridhold {
@@ -22,6 +25,13 @@ class PuzzleUIManager : public Single<PuzzleUIManager> {
 public:
     // For ShowPuzzleNarPanel; the bosses' three are 0 to 2.
     static constexpr int kNoMoveNarration = 3;
+    // The band of counters across the top of the canvas, which hides what lies under it.
+    static constexpr float kTopBarHeight = 190;
+
+    // The highest canvas height at which the field is in plain view.
+    static float FieldTop();
+    // What else of the display lies over the field just now, on the canvas.
+    std::vector<Box2> CoveredField() const;
 
     GameClearUIHandler* gameClearPanel = nullptr;
     Object* gameOverPanel = nullptr;
@@ -62,6 +72,8 @@ public:
     void ShowGameOverPanel(bool ranOutOfMoves);
     void ShowWavePanel();
     void ShowPuzzleNarPanel(int textType);
+    // The same banner, with a text that follows the language.
+    void ShowPuzzleNarPhrase(std::function<std::string()> compose);
     void ShowWarningPanel(bool isTimer, float time);
     void UpdateMatchBuffTMP(int matchCount);
     void SetBossHpSlider(float hp);

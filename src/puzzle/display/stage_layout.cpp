@@ -17,10 +17,13 @@ constexpr float kBarInset = 6;
 const Vec2 kNarrationAnchor{0.5f, 0.625f};
 
 ui::Node WaveTrack(PuzzleUIManager& display) {
-    ui::Node star = theme::Icon("icon_star", 66)
-                        .Anchor(ui::kRight, ui::kCenter)
-                        .Ref(display.waveStarIcon)
-                        .Add(ui::Label("", theme::kSmallSize).At(0, -3).Ref(display.sliderWaveTMP));
+    constexpr float kStarSize = 66;
+    // The star goes at the last wave, and the number stays.
+    ui::Node star = ui::Box(theme::Icon("icon_star", kStarSize).Ref(display.waveStarIcon),
+                            ui::Label("", theme::kSmallSize).At(0, -3).Ref(display.sliderWaveTMP))
+                        .Name("CurrentWave")
+                        .Size(kStarSize)
+                        .Anchor(ui::kRight, ui::kCenter);
     ui::Node goal = theme::Icon(theme::Painted("disc_button", theme::kDanger), 56)
                         .Anchor(ui::kRight, ui::kCenter)
                         .At(14, 0)
@@ -92,7 +95,11 @@ ui::Node BonusBadge(PuzzleUIManager& display) {
 }
 
 ui::Node Counters(PuzzleUIManager& display) {
-    return ui::Box(ui::Picture("fade").Tint(theme::kInk.WithAlpha(0.55f)).StretchX().Height(190).Anchor(ui::kTop),
+    return ui::Box(ui::Picture("fade")
+                       .Tint(theme::kInk.WithAlpha(0.55f))
+                       .StretchX()
+                       .Height(PuzzleUIManager::kTopBarHeight)
+                       .Anchor(ui::kTop),
                    ui::Label("", 52)
                        .Name("Stage")
                        .Size(290, 64)

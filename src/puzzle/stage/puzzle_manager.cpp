@@ -97,7 +97,7 @@ Routine PuzzleManager::StageCoro() {
 bool PuzzleManager::LoadStageInfo() {
     DataManager& data = *DataManager::Instance();
     const int chosen = gameMode == PuzzleMode::Test && !GameManager::Instance() ? testStage : ChosenStage();
-    isTuto = chosen < 0;
+    isTuto = isLessonStage_ = chosen < 0;
     currentStage = std::max(chosen, 0);
     isClearStage = currentStage <= data.myPlayData.maxClearStage;
     curStageData = data.dataTable.GetStageData(currentStage);
@@ -212,6 +212,7 @@ void PuzzleManager::GameClear() {
 
     DataManager& data = *DataManager::Instance();
     if (currentStage > data.myPlayData.maxClearStage) data.SaveStageClear(currentStage);
+    if (isLessonStage_) Prefs::SetInt(GameManager::kTutoStepKey, kTutoWonStep);
     const int oldUserLevel = data.myPlayData.level;
     const int oldUserExp = data.myPlayData.levelExp;
     if (GrantsRewards()) GrantClearRewards();

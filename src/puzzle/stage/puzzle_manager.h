@@ -20,6 +20,9 @@ public:
     static constexpr int totalCol = kBoardSide;
     // The preference that counts stage starts since the result panel last showed an advertisement.
     static constexpr const char* kPlayCountKey = "playCount";
+    // Stored under GameManager::kTutoStepKey once the first stage's lesson has been won, where its start stored 1.
+    // The lobby's tour reads both as its first chapter to come, and greets only this one as a victory.
+    static constexpr int kTutoWonStep = 2;
 
     PuzzleMode gameMode = PuzzleMode::Normal;
     // A developer's stage, in Test mode.
@@ -91,6 +94,7 @@ private:
     PuzzleState gameState = PuzzleState::Ready;
     PuzzleState pausedState_ = PuzzleState::Ready;
     bool isLeaving_ = false;
+    bool isLessonStage_ = false;  // isTuto ends with the lesson, this with the stage
 };
 
 }  // namespace gridhold

@@ -24,6 +24,11 @@ constexpr float kLessonAttack = 500;
 constexpr float kWatchShotsSeconds = 3;
 constexpr float kBreathSeconds = 1.2f;
 
+// Where the explanation stands, up from its place: clear of a shape carried to the far rows while it asks for one,
+// and lower while it waits for its button, so that the line bonus shows above it.
+constexpr float kOverTheCarriedShape = 360;
+constexpr float kUnderTheBonus = 270;
+
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.8f;
 
@@ -67,6 +72,7 @@ bool PuzzleTutoManager::CheckCanPlaceBlock(const std::vector<BoardCell*>& cells)
 void PuzzleTutoManager::Explain(int text, bool waitsForButton) {
     theme::SetKey(*tutoText, fmt::format("tuto_puzzle_{}", text));
     nextStepBtn->SetActive(waitsForButton);
+    tutoExplainPop->SetLocalPosition({0, waitsForButton ? kUnderTheBonus : kOverTheCarriedShape, 0});
     // Shown anew, so that it pops up for each text.
     tutoExplainPop->SetActive(false);
     tutoExplainPop->SetActive(true);

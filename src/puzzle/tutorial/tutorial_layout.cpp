@@ -12,7 +12,7 @@ constexpr float kFingerSize = 190;
 // From the fingertip to the middle of the picture.
 const Vec2 kFingerOffset{26, -104};
 
-// Between the practice monsters and the board, hiding neither.
+// Between the practice monsters and the board, hiding neither; the lesson moves it up and down.
 ui::Node Explanation(PuzzleTutoManager& tutorial) {
     ui::Node guide = theme::Icon(Content().monsterConfig.GetMonsterSprite(kGuideMonster), 220)
                          .Anchor(ui::kLeft, ui::kCenter)
@@ -35,7 +35,6 @@ ui::Node Explanation(PuzzleTutoManager& tutorial) {
         .Name("Explanation")
         .Size(1000, 200)
         .Anchor(ui::kCenter, {0.5f, 0.3f})
-        .At(0, 270)
         .With<theme::PopIn>()
         .Hidden()
         .Ref(tutorial.tutoExplainPop)

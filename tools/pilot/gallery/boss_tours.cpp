@@ -1,3 +1,4 @@
+#include "battle/bosses/boss_mission_manager.h"
 #include "pilot/battle_setups.h"
 #include "pilot/boss_fight.h"
 #include "pilot/gallery/tours.h"
@@ -69,6 +70,35 @@ void WolfOnTheBoard(Gallery& gallery) {
     gallery.Shoot("boss_wolf_hunt");
 }
 
+// Every boss that sets lines, with the banner that announces them and then the card that lists them.
+void LineMissions(Gallery& gallery) {
+    constexpr std::array<std::pair<const char*, int>, 7> kBosses{{{"dragon", 11},
+                                                                  {"snake", 19},
+                                                                  {"phantom", 25},
+                                                                  {"spider", 27},
+                                                                  {"bat", 42},
+                                                                  {"sun_flora", 69},
+                                                                  {"sting", 72}}};
+    constexpr double kArrivalSeconds = 4;
+    constexpr double kBannerSeconds = 3.6;
+    for (const auto& [name, monIndex] : kBosses) {
+        Driver& game = gallery.Launch(RichAccount());
+        BossFight fight(game, monIndex);
+        LayBoard();
+        game.Wait(kArrivalSeconds);
+        fight.boss->baseBossMissionPatternData = {
+            {.type = static_cast<int>(BossMissionType::Match), .startHp = 100, .id = "lines"}};
+        WearDown(*fight.boss, 0.9f);
+        if (!game.Until("the lines",
+                        [&] { return fight.boss->bossMissionMgr->bossMissionType == BossMissionType::Match; }))
+            return;
+        game.Wait(1);
+        gallery.Shoot(fmt::format("boss_{}_lines_announced", name));
+        game.Wait(kBannerSeconds);
+        gallery.Shoot(fmt::format("boss_{}_lines", name));
+    }
+}
+
 }  // namespace
 
 Tours BossTours() {
@@ -112,6 +142,7 @@ Tours BossTours() {
         {"boss_wolf_hunt", WolfOnTheBoard},
         {"boss_spider", Spider},
         {"boss_punishment", Punishment},
+        {"boss_line_missions", LineMissions},
     };
     // clang-format on
 }

@@ -96,7 +96,12 @@ void Rewards(Gallery& gallery) {
     account.play.levelExp = 900;
     Driver& game = gallery.Launch(account);
     if (!StartStage(game, 1)) return;
-    StagePlayer(game).PlayToTheEnd();
+    StagePlayer player(game);
+    const PuzzleManager& stage = *PuzzleManager::Instance();
+    player.PlayUntil([&] { return stage.currentWave == stage.curStageData->totalWave; });
+    game.Wait(0.6);
+    gallery.Shoot("stage_last_wave");
+    player.PlayToTheEnd();
     game.Wait(0.45);
     gallery.Shoot("result_experience");
     game.Until("LevelUp/Continue");
@@ -122,20 +127,29 @@ void Tutorial(Gallery& gallery) {
         gallery.Shoot(fmt::format("tutorial_{}", text));
     };
     shoot(1, 0.6);
-    player.Drop({0, 0, 0});
+    player.Carry({0, 0, 0});
+    gallery.Shoot("tutorial_drag");
+    game.Release();
     shoot(2, 3.5);
     game.Tap("NextStep");
     shoot(3, 0.4);
     player.Drop({3, 0, 5});
     shoot(4, 2);
     player.Drop({2, 0, 4});
-    shoot(5, 1.6);
+    game.Until("the row", [] { return Lines() > 0; });
+    game.Wait(0.75);
+    gallery.Shoot("tutorial_row_break");
+    shoot(5, 0.5);
     game.Tap("NextStep");
     shoot(6, 0.4);
     game.Tap("NextStep");
     player.PlayToTheEnd();
     game.Wait(1.5);
     gallery.Shoot("tutorial_result");
+    game.Tap("ResultPanel/Lobby");
+    game.UntilScene(SceneName::kLobby);
+    game.Wait(1);
+    gallery.Shoot("tutorial_lobby");
 }
 
 }  // namespace
