@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "pilot/boss_warnings.h"
 #include "pilot/campaign/campaign.h"
 #include "pilot/gallery/gallery.h"
 #include "pilot/journey.h"
@@ -27,6 +28,7 @@ public:
         AddStages();
         AddSafetyRuns();
         AddCampaign();
+        AddWarnings();
     }
 
     int Execute(int argc, char** argv) {
@@ -115,6 +117,14 @@ private:
             ->check(CLI::Range(1, CONSTANTS::maxStage));
     }
 
+    void AddWarnings() {
+        Add("warnings", "Counts the cells that each boss attack hurts, and those that its telegraph marked first",
+            [this] { return RunWarnings(play_, turnsEach_); })
+            .add_option("--turns", turnsEach_, "Of each attack")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+    }
+
     CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};
     std::function<int()> chosen_;
     PlayOptions play_;
@@ -125,6 +135,7 @@ private:
     std::string only_;
     double minutes_ = 60;
     int rounds_ = 100;
+    int turnsEach_ = 4;
 };
 
 }  // namespace

@@ -178,7 +178,7 @@ void Telegraph::MarkImpact(const ProjectileAttack& shot, Vec3 target, float seco
 
 bool Telegraph::IsMarked(const BoardCell& cell) const {
     const auto mark = cellMarks_.find(PlaceOf(cell));
-    return mark != cellMarks_.end() && mark->second->IsActiveSelf();
+    return mark != cellMarks_.end() && mark->second && mark->second->IsActiveSelf();
 }
 
 }  // namespace gridhold
