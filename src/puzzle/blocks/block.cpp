@@ -85,7 +85,10 @@ void Block::BreakBlock() {
     isDie = isCheckDie = true;
     atkStatus.hp = 0;
     hpBar_->Reset();
-    if (BoardCell* cell = Cell()) cell->ClearCell();
+    if (BoardCell* cell = Cell()) {
+        cell->ClearCell();
+        BlockSpawnManager::Instance()->CheckFreedCells();
+    }
 }
 
 void Block::DestroyBlock() {

@@ -16,6 +16,7 @@
 #include "puzzle/blocks/block.h"
 #include "puzzle/board/board_cell.h"
 #include "puzzle/board/game_play.h"
+#include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
 namespace {
@@ -129,6 +130,7 @@ class PhantomBoss : public ProjectileBoss {
             std::erase(candidates, cell);
             TakeBlockFrom(*cell);
         }
+        BlockSpawnManager::Instance()->CheckFreedCells();
         co_await WaitForSeconds(kLiftTime + kPullTime);
         mon->anim->SetBool(Anim::kIsCasting, false);
     }
