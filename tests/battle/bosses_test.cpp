@@ -14,15 +14,18 @@
 #include "battle/units/buff_handler.h"
 #include "battle/units/monster.h"
 #include "engine/ui/controls.h"
+#include "foundation/data/content.h"
 #include "pilot/battle_setups.h"
 #include "pilot/boss_fight.h"
 #include "pilot/stage/stage_accounts.h"
+#include "pilot/stage/stage_player.h"
 #include "puzzle/blocks/block.h"
 #include "puzzle/board/board_cell.h"
 #include "puzzle/board/game_play.h"
 #include "puzzle/display/puzzle_ui_manager.h"
 #include "puzzle/stage/puzzle_manager.h"
 #include "puzzle/supply/block_spawn_manager.h"
+#include "puzzle/supply/shape_block_spawner.h"
 #include "support/game_test.h"
 
 namespace gridhold {
@@ -402,6 +405,81 @@ TEST_F(BossesTest, ThePhantomTakesOnlyItsOwnAttributeAndNoMoreThanItCanHold) {
     EXPECT_THAT(Placed(), testing::IsSupersetOf(others));
     game->Wait(2.5);
     EXPECT_EQ(fight.boss->Owner().GetInChildren<Block>(), nullptr);
+}
+
+// ---- Cells that a hazard frees
+
+class FreedCellsTest : public BossesTest {
+protected:
+    using SpawnerState = ShapeBlockSpawner::SpawnerState;
+
+    static constexpr int kDot = 101;
+    static constexpr int kUprightDomino = 201;
+    static constexpr int kFlatDomino = 202;
+
+    static ShapeBlockSpawner& Slot(int index) { return *BlockSpawnManager::Instance()->blockSpawnerList[index]; }
+
+    // A dot that fits, and three of a domino that does not: no move is lacking, and one slot is locked.
+    static void Offer(int domino) {
+        const BlockStatusData status{.hp = 100, .atk = 1, .atkSpeed = 1, .critical = -1, .avoidance = -1};
+        for (int slot = 0; slot < 4; ++slot) {
+            Slot(slot).ReSpawnBlock();
+            Slot(slot).SpawnBlock({Content().shapeConfig.GetShapeBlock(slot == 0 ? kDot : domino), 1, 0, status});
+        }
+        BlockSpawnManager::Instance()->CheckOnBoardShapeStatus();
+        ASSERT_EQ(Slot(0).spawnerState, SpawnerState::Fill);
+        ASSERT_EQ(Slot(1).spawnerState, SpawnerState::Lock);
+    }
+};
+
+TEST_F(FreedCellsTest, SeedsThatLeaveWithTheirBossUnlockTheSlotsThatTheyHeldBack) {
+    BossFight& fight = Fight(67, Difficulty::Easy);
+    fight.Until({"Summon", "seed_bomb"});
+    game->Until("the seeds' landing", [] { return !CellsWhere(&BoardCell::isObstacle).empty(); });
+    game->Wait(0.2);
+
+    // Next to a seed, the one free cell; a domino would fit across the two.
+    const auto [row, col] = *CellsWhere(&BoardCell::isObstacle).begin();
+    const bool sideways = col + 1 < PuzzleManager::totalCol && !Cell(row, col + 1).isObstacle;
+    const std::pair<int, int> free = sideways ? std::pair{row, col + 1} : std::pair{row + (row == 0 ? 1 : -1), col};
+    ASSERT_FALSE(Cell(free.first, free.second).isObstacle);
+    BossFight::KillSummons();
+    for (const BoardCell* cell : Grid()) {
+        if (cell->IsFree() && std::pair{cell->rowID, cell->colID} != free) PutBlock(cell->rowID, cell->colID, 0);
+    }
+    Offer(sideways ? kFlatDomino : kUprightDomino);
+
+    Kill(*fight.boss);
+    game->Until("the boss's end", [&] { return !fight.boss; });
+    EXPECT_EQ(Slot(1).spawnerState, SpawnerState::Fill);
+    EXPECT_TRUE(StagePlayer(*game).Drop({1, std::min(row, free.first), std::min(col, free.second)}));
+}
+
+// Every other cell holds a block, so that a domino fits wherever one is taken away. The wolf's blocks die of its
+// bites, as those that its smash throws off the board do.
+TEST_F(FreedCellsTest, ATornadoATheftOrABiteUnlocksASlotAtOnce) {
+    struct Case {
+        int monIndex;
+        Difficulty difficulty;
+        bool tough;
+    };
+    for (const Case& each :
+         {Case{45, Difficulty::Normal, true}, {25, Difficulty::Easy, true}, {22, Difficulty::Easy, false}}) {
+        SCOPED_TRACE(each.monIndex);
+        BossFight& fight = Fight(each.monIndex, each.difficulty);
+        const int att = fight.boss->mon->monStatData.attNum;
+        for (const BoardCell* cell : Grid()) {
+            if ((cell->rowID + cell->colID) % 2 == 0) PutBlock(cell->rowID, cell->colID, att, BossFight::kLevel);
+        }
+        for (const BoardCell* cell : Grid()) {
+            if (cell->IsPlaced() && each.tough) cell->placeBlock->atkStatus.hp = kToughHp;
+        }
+        const std::size_t laid = Placed().size();
+        Offer(kFlatDomino);
+        game->Until(
+            "a block taken", [&] { return Placed().size() < laid; }, 60);
+        EXPECT_EQ(Slot(1).spawnerState, SpawnerState::Fill);
+    }
 }
 
 // ---- Shots and hazards by themselves

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/core/format.h"
+#include "pilot/boss_warnings.h"
 #include "pilot/campaign/campaign.h"
 #include "pilot/gallery/gallery.h"
 #include "pilot/journey.h"
@@ -29,6 +30,7 @@ public:
         AddStages();
         AddSafetyRuns();
         AddCampaign();
+        AddWarnings();
     }
 
     int Execute(int argc, char** argv) {
@@ -126,6 +128,14 @@ private:
             ->check(CLI::Range(1, CONSTANTS::maxStage));
     }
 
+    void AddWarnings() {
+        Add("warnings", "Counts the cells that each boss attack hurts, and those that its telegraph marked first",
+            [this] { return RunWarnings(play_, turnsEach_); })
+            .add_option("--turns", turnsEach_, "Of each attack")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+    }
+
     CLI::App app_{"Plays Gridhold by touch, with no window.", "gridhold-pilot"};
     std::function<int()> chosen_;
     PlayOptions play_;
@@ -136,6 +146,7 @@ private:
     std::string only_;
     double minutes_ = 60;
     int rounds_ = 100;
+    int turnsEach_ = 4;
 };
 
 }  // namespace

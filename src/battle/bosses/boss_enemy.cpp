@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "foundation/store/data_manager.h"
 #include "puzzle/display/puzzle_ui_manager.h"
+#include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
 namespace {
@@ -173,6 +174,9 @@ void BossEnemy::Die() {
 
 void BossEnemy::EndEnemyDiaAnimation() {
     Enemy::EndEnemyDiaAnimation();
+    // What it dropped leaves its cells with it, and a shape may fit there now.
+    PoolParent().SetActive(false);
+    BlockSpawnManager::Instance()->CheckFreedCells();
     EnemyManager& enemies = *EnemyManager::Instance();
     std::erase(enemies.livingEnemyList, this);
     if (type == EnemyType::MiddleBoss) enemies.ResultMiddleBossDie();

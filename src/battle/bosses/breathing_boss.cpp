@@ -10,6 +10,9 @@ namespace gridhold {
 namespace {
 
 constexpr float kEpicBreathScale = 0.7f;
+constexpr float kTurnProbe = 1.0f / 60;
+// The breath may be a frame late in closing, and its point may have moved a little with the head.
+constexpr float kLateGathering = 0.05f;
 
 }  // namespace
 
@@ -22,6 +25,15 @@ float BreathingBoss::BreathScale() const {
 void BreathingBoss::WarnOfBreath(const Object& point, float delay, float yaw) {
     telegraph->MarkLane(point.Position(), Euler(0, yaw, 0) * Owner().Forward(), BreathAttack::kLength * BreathScale(),
                         BreathAttack::kWidth * BreathScale(), delay + BreathAttack::kGatherTime);
+}
+
+void BreathingBoss::WarnOfTurningBreath(const Object& point, float delay, Quat from, Quat to, float turnTime,
+                                        Ease ease) {
+    for (float time = 0; time <= BreathAttack::kGatherTime + kLateGathering; time += kTurnProbe) {
+        const Quat rotation = glm::normalize(glm::slerp(from, to, Eased(ease, std::min(time / turnTime, 1.0f))));
+        telegraph->MarkVolume(BreathAttack::VolumeAt(point.Position(), rotation, BreathScale()),
+                              delay + BreathAttack::kGatherTime);
+    }
 }
 
 Object& BreathingBoss::Breathe(const Object& point, float damageRate) {

@@ -66,15 +66,17 @@ void ProjectileAttack::ShowBurst() {
     if (projectileObj) projectileObj->SetActive(false);
 }
 
-Routine ProjectileAttack::BezierMoveCoro(Vec3 targetPos, float yValue, float time) {
-    const Vec3 start = Owner().Position();
+std::vector<tween::BezierSegment> ProjectileAttack::ArcTo(Vec3 start, Vec3 targetPos, float yValue) {
     const Vec3 level = (targetPos - start) * Vec3(1, 0, 1);
     const Vec3 top = start + level / 2.0f + kUp * yValue;
     const Vec3 handle = level / 4.0f;
     Log::Debug("mag{} secondPos({}, {}, {})", glm::length(handle), top.x, top.y, top.z);
+    return {{start, top - handle, top}, {top + handle, targetPos, targetPos}};
+}
 
-    const Tween flight =
-        tween::BezierPath(Owner(), {{start, top - handle, top}, {top + handle, targetPos, targetPos}}, time);
+Routine ProjectileAttack::BezierMoveCoro(Vec3 targetPos, float yValue, float time) {
+    const Vec3 start = Owner().Position();
+    const Tween flight = tween::BezierPath(Owner(), ArcTo(start, targetPos, yValue), time).SetEase(kArcEase);
     for (Vec3 previous = start; isMove && flight.IsPlaying();) {
         co_await EndOfFrame();
         const Vec3 moved = Owner().Position() - std::exchange(previous, Owner().Position());

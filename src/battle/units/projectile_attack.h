@@ -36,8 +36,11 @@ public:
 
     void LookAtTarget(Vec3 targetPos) { Owner().LookAt(targetPos); }
     void LineMove();
+    static constexpr Ease kArcEase = Ease::OutQuad;
+
     // An arc that rises `yValue` above the start. Run it on the shot; the move is a tween of the shot's object.
     Routine BezierMoveCoro(Vec3 targetPos, float yValue, float time);
+    static std::vector<tween::BezierSegment> ArcTo(Vec3 start, Vec3 targetPos, float yValue);
 
 protected:
     // The collider and the flight visual on, the burst hidden.

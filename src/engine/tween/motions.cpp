@@ -94,6 +94,11 @@ private:
     Vec3 rest_{0};
 };
 
+Vec3 PointOf(Vec3 from, const BezierSegment& segment, float t) {
+    const float s = 1 - t;
+    return s * s * s * from + 3 * s * s * t * segment.leave + 3 * s * t * t * segment.arrive + t * t * t * segment.end;
+}
+
 class Path : public Motion {
 public:
     using Plan = std::function<std::vector<BezierSegment>(Vec3 start)>;
@@ -125,12 +130,8 @@ private:
 
     Vec3 At(float sample) const {
         const std::size_t index = std::min(static_cast<std::size_t>(sample) / kSamplesPerSegment, segments_.size() - 1);
-        const BezierSegment& segment = segments_[index];
         const Vec3 from = index == 0 ? start_ : segments_[index - 1].end;
-        const float t = sample / kSamplesPerSegment - static_cast<float>(index);
-        const float s = 1 - t;
-        return s * s * s * from + 3 * s * s * t * segment.leave + 3 * s * t * t * segment.arrive +
-               t * t * t * segment.end;
+        return PointOf(from, segments_[index], sample / kSamplesPerSegment - static_cast<float>(index));
     }
 
     Object& target_;
@@ -235,6 +236,17 @@ Tween Shake(Object& target, Vec3 strength, float seconds, int vibrato) {
 Tween BezierPath(Object& target, std::vector<BezierSegment> segments, float seconds) {
     const auto plan = [segments = std::move(segments)](Vec3 /*start*/) { return segments; };
     return Play(target, Property::Position, seconds, std::make_unique<Path>(target, plan));
+}
+
+std::vector<Vec3> PointsOf(Vec3 start, const std::vector<BezierSegment>& segments, int perSegment) {
+    std::vector<Vec3> points{start};
+    for (const BezierSegment& segment : segments) {
+        const Vec3 from = points.back();
+        for (int i = 1; i <= perSegment; ++i) {
+            points.push_back(PointOf(from, segment, static_cast<float>(i) / static_cast<float>(perSegment)));
+        }
+    }
+    return points;
 }
 
 Tween CatmullRomPath(Object& target, std::vector<Vec3> points, float seconds) {

@@ -102,6 +102,8 @@ struct BezierSegment {
     Vec3 end;
 };
 Tween BezierPath(Object& target, std::vector<BezierSegment> segments, float seconds);
+// The path that BezierPath would take from `start`, as `perSegment` straight pieces to a segment.
+std::vector<Vec3> PointsOf(Vec3 start, const std::vector<BezierSegment>& segments, int perSegment);
 Tween CatmullRomPath(Object& target, std::vector<Vec3> points, float seconds);
 
 // Any number; the tween ends with `owner`.

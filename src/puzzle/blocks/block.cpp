@@ -18,7 +18,6 @@
 namespace gridhold {
 
 namespace {
-const Vec3 kColliderSize{0.9f, 1, 0.9f};
 // Sunk into the board, a block hides less of the row behind it.
 const Vec3 kModelOffset{0, -0.3f, 0};
 const Vec3 kBarOffset{0, 0.2f, -0.36f};
@@ -86,7 +85,10 @@ void Block::BreakBlock() {
     isDie = isCheckDie = true;
     atkStatus.hp = 0;
     hpBar_->Reset();
-    if (BoardCell* cell = Cell()) cell->ClearCell();
+    if (BoardCell* cell = Cell()) {
+        cell->ClearCell();
+        BlockSpawnManager::Instance()->CheckFreedCells();
+    }
 }
 
 void Block::DestroyBlock() {

@@ -21,6 +21,7 @@ public:
     enum class BlockState { Idle, Place, Attack, Match };
 
     static constexpr float kStandingHeight = 0.5f;
+    static inline const Vec3 kColliderSize{0.9f, 1, 0.9f};  // about its object
 
     BlockStatusData defaultStatus;
     DefenceAttackStatus atkStatus;

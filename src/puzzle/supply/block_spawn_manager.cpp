@@ -150,6 +150,11 @@ void BlockSpawnManager::CheckOnBoardShapeStatus() {
     if (stage.PlayState() == PuzzleState::Unable) stage.SetGameState(PuzzleState::Start);
 }
 
+void BlockSpawnManager::CheckFreedCells() {
+    const PuzzleManager& stage = *PuzzleManager::Instance();
+    if (!stage.isTuto && !stage.HasEnded()) CheckOnBoardShapeStatus();
+}
+
 void BlockSpawnManager::SetBlockSpawnerHp(int hpValue) {
     for (ShapeBlockSpawner* slot : blockSpawnerList) {
         slot->SetBlockSpawner(hpValue / static_cast<int>(blockSpawnerList.size()));

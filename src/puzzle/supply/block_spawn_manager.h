@@ -42,6 +42,9 @@ public:
     void SpawnTutoBlock(int blockIndex, int spanwerIndex, float atk);
     // The no-move test.
     void CheckOnBoardShapeStatus();
+    // The same after the battle has emptied cells, so that no slot stays locked while its shape fits. Not during the
+    // tutorial, nor once the stage is over.
+    void CheckFreedCells();
 
 private:
     Block& CreateBlock();

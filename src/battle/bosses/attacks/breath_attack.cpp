@@ -11,12 +11,17 @@
 namespace gridhold {
 namespace {
 
-constexpr float kBreathHeight = 10;  // down to the board from any mouth, at any tilt
+const Vec3 kSize{BreathAttack::kWidth, BreathAttack::kHeight, BreathAttack::kLength};
+const Vec3 kCenter{0, 0, BreathAttack::kLength / 2};  // ahead of its object
 
 }  // namespace
 
+Volume BreathAttack::VolumeAt(Vec3 origin, Quat rotation, float scale) {
+    return Volume::Box(origin + rotation * (kCenter * scale), kSize * (scale / 2), rotation);
+}
+
 void BreathAttack::OnAttach() {
-    breathCollider = &Owner().Add<BoxCollider>(Vec3{kWidth, kBreathHeight, kLength}, kForward * (kLength / 2));
+    breathCollider = &Owner().Add<BoxCollider>(kSize, kCenter);
     breathCollider->SetEnabled(false);
 }
 

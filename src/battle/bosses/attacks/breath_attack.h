@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/bosses/attacks/damage_over_time.h"
+#include "engine/physics/shapes.h"
 #include "engine/scene/object.h"
 
 namespace gridhold {
@@ -18,10 +19,14 @@ protected:
 
 class BreathAttack : public Component, public IMonsterLayer {
 public:
-    // At scale 1, forward from its object.
+    // At scale 1, forward from its object; tall enough to reach the board from any mouth, at any tilt.
     static constexpr float kLength = 10;
     static constexpr float kWidth = 2.4f;
+    static constexpr float kHeight = 10;
     static constexpr float kGatherTime = 0.5f;
+
+    // What a breath of that scale would gather, leaving from `origin` turned so.
+    static Volume VolumeAt(Vec3 origin, Quat rotation, float scale);
 
     void SetMonsterLayer(bool isFriend) override;
     void StartBreathAttack(float damageRate, float damage, int att, const DamageOverTimeData& dotData);

@@ -60,6 +60,16 @@ void EnemyObstacle::Summon(float attackDamage, float scale, BoardCell& cell) {
     MoveObstacle();
 }
 
+void EnemyObstacle::WarnOfLanding(float seconds) {
+    telegraph_.MarkVolume(BlastVolume(), seconds);
+    telegraph_.MarkCell(*targetCell, seconds, Telegraph::Sign::Target);
+}
+
+// Where it comes to rest, whatever it lands on.
+Volume EnemyObstacle::BlastVolume() const {
+    return Volume::Sphere(targetCell->Position() + kUp * kRestingHeight, scaleValue / 2);
+}
+
 void EnemyObstacle::MoveObstacle() {
     isMove = true;
     col->SetEnabled(true);
@@ -93,7 +103,7 @@ void EnemyObstacle::Land() {
 Routine EnemyObstacle::DestroyCoro() {
     const float fuse = std::min(kFuseTime, obstacleValue);
     co_await WaitForSeconds(obstacleValue - fuse);
-    if (isExplode) telegraph_.MarkVolume(Volume::Sphere(Owner().Position(), scaleValue / 2), fuse);
+    if (isExplode) telegraph_.MarkVolume(BlastVolume(), fuse);
     tween::Scale(model_->Owner(), kThrobScale, fuse / kThrobs).SetLoops(kThrobs, Loop::Yoyo);
     co_await WaitForSeconds(fuse);
     co_await ExplodeCoro();

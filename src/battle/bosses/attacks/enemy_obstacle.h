@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/physics/shapes.h"
 #include "engine/scene/object.h"
 
 namespace gridhold {
@@ -32,6 +33,8 @@ public:
                           bool destroysBlocks);
     // Arms it for one drop, with a blast `scale` wide. The boss moves it down.
     void Summon(float attackDamage, float scale, BoardCell& cell);
+    // Shows its cell, and all that it would burst over if it landed on a block, for the time that it falls.
+    void WarnOfLanding(float seconds);
 
 private:
     void OnAttach() override;
@@ -40,6 +43,7 @@ private:
     void MoveObstacle();
     void Land();
     void FreeCell();
+    Volume BlastVolume() const;
     Routine DestroyCoro();
     Routine ExplodeCoro();
 

@@ -29,6 +29,8 @@ public:
     void StartMove() { ShowFlight(); }
     void Explode();
     void ReturnObject();
+    // Of the volume that its burst opens; 0 when it opens none.
+    float BlastRadius() const { return isExplode && type == ProjectileType::Normal ? explodeScaleValue / 2 : 0; }
 
     // Places of random cells: any, and one of the four rows nearest the player.
     static Vec3 FindRandomDirection();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/units/projectile_attack.h"
+#include "battle/bosses/attacks/monster_projectile.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/world_sprite.h"
@@ -21,7 +21,6 @@ constexpr float kPulseDepth = 0.22f;
 constexpr float kTargetSize = 1.25f;
 constexpr float kOpeningScale = 1.6f;
 constexpr float kBlockTop = 0.67f;
-constexpr float kBlockHalfSize = 0.45f;
 
 constexpr float kArrowSize = 0.75f;
 constexpr float kArrowSpacing = 1.3f;
@@ -29,22 +28,88 @@ constexpr float kArrowSpeed = 5;
 
 constexpr float kLongestShot = 16;
 constexpr float kShotProbeStep = 0.25f;
+constexpr int kContactHalvings = 8;  // to within a thousandth of a unit
+// A contact is seen at the end of the step or the frame in which it began, when the shot has gone on a little.
+constexpr float kContactLag = 1.0f / 30;
+constexpr float kLagProbeStep = 0.1f;
+constexpr int kTimeHalvings = 20;
+constexpr float kPaceProbe = 1e-3f;
+
+constexpr LayerMask kShotStoppers =
+    MaskOf(Layer::kBlock, Layer::kBlockSpawner, Layer::kAlly, Layer::kGround, Layer::kBoardGrid, Layer::kWall);
+constexpr LayerMask kMarkedStoppers = MaskOf(Layer::kBlock, Layer::kBoardGrid);
 
 int PlaceOf(const BoardCell& cell) { return cell.rowID * PuzzleManager::totalCol + cell.colID; }
 
-struct Impact {
-    Vec3 place;  // of the block or the cell that is met
-    float distance;
+// A path of straight pieces, measured along its length.
+class Polyline {
+public:
+    explicit Polyline(const std::vector<Vec3>& points) : points_(points) {
+        lengths_.push_back(0);
+        for (std::size_t i = 1; i < points_.size(); ++i) {
+            lengths_.push_back(lengths_.back() + glm::distance(points_[i - 1], points_[i]));
+        }
+    }
+
+    float Length() const { return lengths_.back(); }
+
+    Vec3 At(float distance) const {
+        const auto after = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
+        if (after == lengths_.begin()) return points_.front();
+        if (after == lengths_.end()) return points_.back();
+        const auto i = static_cast<std::size_t>(after - lengths_.begin());
+        const float share = (distance - lengths_[i - 1]) / (lengths_[i] - lengths_[i - 1]);
+        return Lerp(points_[i - 1], points_[i], share);
+    }
+
+private:
+    std::vector<Vec3> points_;
+    std::vector<float> lengths_;
 };
 
-std::optional<Impact> FindImpact(const ProjectileAttack& shot, Vec3 direction) {
-    const Ray path{shot.Owner().Position(), direction};
-    for (float distance = 0; distance < kLongestShot; distance += kShotProbeStep) {
-        const auto met =
-            Physics::OverlapSphere(path.At(distance), shot.col->Radius(), MaskOf(Layer::kBlock, Layer::kBoardGrid));
-        if (!met.empty()) return Impact{met.front()->Owner().Position(), distance};
+// How far along the path a sphere of that radius first touches what stops a shot; nothing if it touches nothing, or
+// only a wall, which takes the shot back unburst.
+std::optional<float> FindContact(const Polyline& path, float radius) {
+    const auto touches = [&](float distance) {
+        return !Physics::OverlapSphere(path.At(distance), radius, kShotStoppers).empty();
+    };
+    float clear = 0;
+    float touching = 0;
+    if (!touches(0)) {
+        for (float next = kShotProbeStep;; next += kShotProbeStep) {
+            touching = std::min(next, path.Length());
+            if (touches(touching)) break;
+            if (touching >= path.Length()) return std::nullopt;
+            clear = touching;
+        }
+        for (int i = 0; i < kContactHalvings; ++i) {
+            const float middle = (clear + touching) / 2;
+            (touches(middle) ? touching : clear) = middle;
+        }
     }
-    return std::nullopt;
+    const auto met = Physics::OverlapSphere(path.At(touching), radius, kShotStoppers);
+    if (std::ranges::all_of(met, [](const Collider* each) { return each->Owner().layer == Layer::kWall; })) {
+        return std::nullopt;
+    }
+    return touching;
+}
+
+// The share of a tween's time at which its eased progress reaches `progress`.
+float TimeShareAt(Ease ease, float progress) {
+    float early = 0;
+    float late = 1;
+    for (int i = 0; i < kTimeHalvings; ++i) {
+        const float middle = (early + late) / 2;
+        (Eased(ease, middle) < progress ? early : late) = middle;
+    }
+    return late;
+}
+
+// How fast the eased progress grows at that share of the time, per share of the time.
+float PaceAt(Ease ease, float share) {
+    const float before = std::max(share - kPaceProbe, 0.0f);
+    const float after = std::min(share + kPaceProbe, 1.0f);
+    return (Eased(ease, after) - Eased(ease, before)) / (after - before);
 }
 
 // One sprite of a mark. It fades in, pulses and fades out, and then expires.
@@ -56,11 +121,18 @@ protected:
     virtual void Place(float /*age*/) {}
     virtual void Expire() { Owner().Destroy(); }
 
-    void Restart(float seconds) {
+    float Age() const { return age_; }
+
+    // Shows it for at least that long from now; one that is still showing goes on without fading in again.
+    void Lengthen(float seconds) {
+        if (Owner().IsActiveSelf()) {
+            seconds_ = std::max(seconds_, age_ + seconds);
+            return;
+        }
         seconds_ = seconds;
         age_ = 0;
-        Show();
         Owner().SetActive(true);
+        Show();
     }
 
     WorldSprite& sprite_;
@@ -92,24 +164,31 @@ public:
     CellMark(WorldSprite& sprite, float seconds, const BoardCell& cell) : Mark(sprite, seconds), cell_(cell) {}
 
     void Warn(float seconds, Telegraph::Sign sign) {
-        sign_ = sign;
-        sprite_.picture = "warn_target";
-        sprite_.size = Vec2{sign == Telegraph::Sign::Target ? kTargetSize : 1};
-        Restart(seconds);
+        const bool wasShowing = Owner().IsActiveSelf();
+        Lengthen(seconds);
+        if (!wasShowing) targetUntil_ = 0;
+        if (sign == Telegraph::Sign::Target) targetUntil_ = std::max(targetUntil_, Age() + seconds);
+        Place(Age());
     }
 
 private:
     void Expire() override { Owner().SetActive(false); }
 
     void Place(float age) override {
-        if (sign_ == Telegraph::Sign::Danger) sprite_.picture = cell_.IsPlaced() ? "warn_block" : "warn_cell";
+        const bool isTarget = age < targetUntil_;
+        if (isTarget) {
+            sprite_.picture = "warn_target";
+        } else {
+            sprite_.picture = cell_.IsPlaced() ? "warn_block" : "warn_cell";
+        }
+        sprite_.size = Vec2{isTarget ? kTargetSize : 1};
         sprite_.lie = cell_.IsPlaced() ? WorldSprite::Lie::Flat : WorldSprite::Lie::Ground;
         Owner().SetPosition(cell_.Position() + kUp * (cell_.IsPlaced() ? kBlockTop : 0));
         Owner().SetLocalScale(Lerp(kOpeningScale, 1, age / kFadeTime));
     }
 
     const BoardCell& cell_;
-    Telegraph::Sign sign_ = Telegraph::Sign::Danger;
+    float targetUntil_ = 0;  // of its age
 };
 
 // Runs along its lane, and starts again at the end.
@@ -150,8 +229,8 @@ void Telegraph::MarkCellAt(Vec3 position, float seconds, Sign sign) {
 
 void Telegraph::MarkVolume(const Volume& volume, float seconds) {
     for (const BoardCell* cell : GamePlay::Instance()->boardGrid) {
-        const Volume block = Volume::Box(cell->Position() + kUp * Block::kStandingHeight, Vec3{kBlockHalfSize});
-        if (volume.Overlaps(block)) MarkCell(*cell, seconds);
+        const Vec3 center = cell->Position() + kUp * Block::kStandingHeight;
+        if (volume.Overlaps(Volume::Box(center, Block::kColliderSize / 2.0f))) MarkCell(*cell, seconds);
     }
 }
 
@@ -166,19 +245,35 @@ void Telegraph::MarkLane(Vec3 from, Vec3 direction, float length, float width, f
     MarkVolume(Volume::Box(middle, {width / 2, 1, length / 2}, facing), seconds);
 }
 
-void Telegraph::MarkImpact(const ProjectileAttack& shot) {
-    const std::optional<Impact> impact = FindImpact(shot, shot.Owner().Forward());
-    if (impact) MarkCellAt(impact->place, impact->distance / shot.velocity, Sign::Target);
+void Telegraph::MarkImpact(const MonsterProjectile& shot) {
+    const Vec3 from = shot.Owner().Position();
+    MarkImpact(shot, {from, from + shot.Owner().Forward() * kLongestShot}, kLongestShot / shot.velocity, Ease::Linear);
 }
 
-void Telegraph::MarkImpact(const ProjectileAttack& shot, Vec3 target, float seconds) {
-    const std::optional<Impact> impact = FindImpact(shot, Normalized(target - shot.Owner().Position()));
-    if (impact) MarkCellAt(impact->place, seconds, Sign::Target);
+// The shot is seen to touch somewhere between where it first does and a little further on; the mark covers both.
+void Telegraph::MarkImpact(const MonsterProjectile& shot, const std::vector<Vec3>& path, float seconds, Ease ease) {
+    const Polyline line(path);
+    const float radius = shot.col->Radius();
+    const std::optional<float> contact = FindContact(line, radius);
+    if (!contact || line.Length() <= 0) return;
+
+    const float share = TimeShareAt(ease, *contact / line.Length());
+    const float strikeTime = share * seconds + kContactLag;
+    const float lag = PaceAt(ease, share) * line.Length() / seconds * kContactLag;
+    const float end = std::min(*contact + lag, line.Length());
+    for (float along = *contact;; along = std::min(along + kLagProbeStep, end)) {
+        const Vec3 place = line.At(along);
+        if (shot.BlastRadius() > 0) MarkVolume(Volume::Sphere(place, shot.BlastRadius()), strikeTime);
+        for (const Collider* met : Physics::OverlapSphere(place, radius, kMarkedStoppers)) {
+            MarkCellAt(met->Owner().Position(), strikeTime, Sign::Target);
+        }
+        if (along >= end) break;
+    }
 }
 
 bool Telegraph::IsMarked(const BoardCell& cell) const {
     const auto mark = cellMarks_.find(PlaceOf(cell));
-    return mark != cellMarks_.end() && mark->second->IsActiveSelf();
+    return mark != cellMarks_.end() && mark->second && mark->second->IsActiveSelf();
 }
 
 }  // namespace gridhold

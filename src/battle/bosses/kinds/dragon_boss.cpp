@@ -25,6 +25,7 @@ constexpr float kDescentTime = 1.5f;
 
 constexpr float kLobHeight = 2;
 constexpr float kLobTime = 1.5f;
+constexpr int kPiecesOfArc = 16;  // of each half, for its warning
 
 constexpr int kBreathSkill = 1;
 constexpr float kBreathDelay = 0.2f;
@@ -62,8 +63,10 @@ class DragonBoss : public BreathingBoss {
             MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, *secondNormalPattern);
             shot.ShootMonsterProjectile(AttackDamage());
             const Vec3 target = MonsterProjectile::FindRandomBackTarget();
+            const Vec3 from = shot.Owner().Position();
             shot.StartRoutine(shot.BezierMoveCoro(target, kLobHeight, kLobTime));
-            telegraph->MarkCellAt(target, kLobTime, Telegraph::Sign::Target);
+            const auto path = tween::PointsOf(from, ProjectileAttack::ArcTo(from, target, kLobHeight), kPiecesOfArc);
+            telegraph->MarkImpact(shot, path, kLobTime, ProjectileAttack::kArcEase);
         }
     }
 

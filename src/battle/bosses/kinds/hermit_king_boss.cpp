@@ -15,6 +15,7 @@
 #include "foundation/services/sound_manager.h"
 #include "puzzle/blocks/block.h"
 #include "puzzle/board/board_cell.h"
+#include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
 namespace {
@@ -52,6 +53,7 @@ Routine OneWaterTornadoAttack(BoardCell* cell) {
     if (Block* block = StandingBlock(*cell)) {
         WaterTornadolOutSequence(*block);
         cell->ClearCell();
+        BlockSpawnManager::Instance()->CheckFreedCells();
     }
     co_await WaitForSeconds(kTornadoTime);
     spout.ReturnEffect();

@@ -16,12 +16,14 @@
 #include "puzzle/blocks/block.h"
 #include "puzzle/board/board_cell.h"
 #include "puzzle/board/game_play.h"
+#include "puzzle/supply/block_spawn_manager.h"
 
 namespace gridhold {
 namespace {
 
 constexpr float kFallStart = 15;
 constexpr float kFallEnd = 0.5f;
+constexpr Ease kFallEase = Ease::InQuart;  // of the souls and of a thrown block
 
 constexpr float kLiftHeight = 5;
 constexpr float kLiftTime = 1;
@@ -104,10 +106,11 @@ class PhantomBoss : public ProjectileBoss {
         const float seconds = (kFallStart - kFallEnd) / firstPowerPattern->projectileVelocity;
         for (const BoardCell* cell : MakeRandomBoardCell(firstPowerPattern->DrawCount())) {
             MonsterProjectile& shot = GetBossProjectileObject(*mon->attackPos, *firstPowerPattern);
-            shot.Owner().SetPosition(cell->Position() + kUp * kFallStart);
+            const Vec3 start = cell->Position() + kUp * kFallStart;
+            shot.Owner().SetPosition(start);
             shot.ShootMonsterProjectile(AttackDamage());
-            tween::MoveY(shot.Owner(), kFallEnd, seconds).SetEase(Ease::InQuart);
-            telegraph->MarkCell(*cell, seconds, Telegraph::Sign::Target);
+            tween::MoveY(shot.Owner(), kFallEnd, seconds).SetEase(kFallEase);
+            telegraph->MarkImpact(shot, {start, Vec3{start.x, kFallEnd, start.z}}, seconds, kFallEase);
         }
     }
 
@@ -127,6 +130,7 @@ class PhantomBoss : public ProjectileBoss {
             std::erase(candidates, cell);
             TakeBlockFrom(*cell);
         }
+        BlockSpawnManager::Instance()->CheckFreedCells();
         co_await WaitForSeconds(kLiftTime + kPullTime);
         mon->anim->SetBool(Anim::kIsCasting, false);
     }
@@ -150,8 +154,9 @@ class PhantomBoss : public ProjectileBoss {
             MonsterProjectile& shot = *takeBlockProjectileArr[i];
             mon->anim->SetTrigger(Anim::kNormalAttack);
             shot.ShootMonsterProjectile(block->atkStatus.atkDamage);
-            tween::Move(shot.Owner(), cells[i]->Position(), kThrowTime).SetEase(Ease::InQuart);
-            telegraph->MarkImpact(shot, cells[i]->Position(), kThrowTime);
+            const Vec3 from = shot.Owner().Position();
+            tween::Move(shot.Owner(), cells[i]->Position(), kThrowTime).SetEase(kFallEase);
+            telegraph->MarkImpact(shot, {from, cells[i]->Position()}, kThrowTime, kFallEase);
             PlaySound(ShotSound(OwnAttribute()));
             co_await WaitForSeconds(kThrowTime);
             if (block) DiscardBlock(*block);

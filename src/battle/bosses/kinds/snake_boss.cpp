@@ -2,6 +2,7 @@
 // across the whole board.
 #include <array>
 
+#include "battle/bosses/attacks/breath_attack.h"
 #include "battle/bosses/attacks/monster_projectile.h"
 #include "battle/bosses/attacks/telegraph.h"
 #include "battle/bosses/boss_body.h"
@@ -32,9 +33,10 @@ constexpr float kBreathSpacing = 1.7f;
 constexpr float kSwingPitch = 15;
 constexpr float kSwingYaw = 55;
 constexpr float kTailSwingTime = 1.5f;
+constexpr Ease kSwingEase = Ease::OutQuart;
 constexpr float kSwingHold = 1;
 constexpr float kFollowInterval = 0.05f;
-constexpr std::array kSwingWarnings{-26.0f, -13.0f, 0.0f, 13.0f, 26.0f};
+constexpr int kSwingLanes = 5;
 
 class Snake : public Monster {
 public:
@@ -75,9 +77,9 @@ private:
         const Vec3 target = FindBlockTargetPosition();
         const Vec3 from = attackPos->Position();
         Utils::RotateTargetDirectionExceptionXAxis(snake->Owner(), target);
+        const float reach = BasicPatternAnimTime + kFangLane / triPattern->projectileVelocity;
         for (const float angle : kFanAngles) {
-            telegraph->MarkLane(from, Euler(0, angle, 0) * (target - from), kFangLane, kFangWidth,
-                                2 * projectileAnimDelay);
+            telegraph->MarkLane(from, Euler(0, angle, 0) * (target - from), kFangLane, kFangWidth, reach);
         }
         Routine spit = ChargeCoro(attackPos, [this, target] { BossTriProjectileAttack(target); });
         co_await spit;
@@ -113,21 +115,36 @@ private:
 
     Routine SnakeLeftRightBreathPatternCoro(float delayTime) {
         PlaySkill(kSwingSkill);
-        for (const float yaw : kSwingWarnings) WarnOfBreath(*snake->attackPos, delayTime, yaw);
+        WarnOfSwing(delayTime);
         co_await WaitForSeconds(delayTime);
         std::vector<Stream> streams;
         for (const Object* point : snake->BreathPoints()) {
             Object& breath = SnakeOneBreathAttack(*point, BreathRate());
             streams.push_back({breath, point});
-            breath.SetRotation(Euler(kSwingPitch, kBoardYaw - kSwingYaw, 0));
+            breath.SetRotation(SwingAt(-1));
             // Most of the swing has to fall within the half second in which a breath gathers its targets.
-            tween::Rotate(breath, Euler(kSwingPitch, kBoardYaw + kSwingYaw, 0), kTailSwingTime).SetEase(Ease::OutQuart);
+            tween::Rotate(breath, SwingAt(1), kTailSwingTime).SetEase(kSwingEase);
         }
         for (float time = 0; time < kSwingHold; time += kFollowInterval) {
             co_await WaitForSeconds(kFollowInterval);
             for (const Stream& stream : streams) stream.UpdateBreathPosition();
         }
         EndSkill();
+    }
+
+    // `side` is -1 for where a swing begins, and 1 for where it ends.
+    static Quat SwingAt(float side) { return Euler(kSwingPitch, kBoardYaw + side * kSwingYaw, 0); }
+
+    // A breath gathers only in the first part of its swing, and only that part is shown.
+    void WarnOfSwing(float delay) {
+        const float reached = Eased(kSwingEase, BreathAttack::kGatherTime / kTailSwingTime);
+        for (int i = 0; i < kSwingLanes; ++i) {
+            const float share = reached * static_cast<float>(i) / (kSwingLanes - 1);
+            WarnOfBreath(*snake->attackPos, delay, Lerp(-kSwingYaw, kSwingYaw, share));
+        }
+        for (const Object* point : snake->BreathPoints()) {
+            WarnOfTurningBreath(*point, delay, SwingAt(-1), SwingAt(1), kTailSwingTime, kSwingEase);
+        }
     }
 
     std::optional<ProjectilePattern> triPattern;

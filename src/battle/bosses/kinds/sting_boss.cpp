@@ -20,7 +20,7 @@ const Vec3 kStingPoint{0, 0.75f, 0};  // far enough from the first row for a sho
 
 constexpr int rndAttackTimes = 2;
 constexpr float kShotPause = 1;
-constexpr float kStingerLane = 10;
+constexpr float kStingerLane = 12;  // past the last row, however far to one side the bee turns
 constexpr float kStingerWidth = 0.9f;
 
 constexpr int kOneSidedSkill = 1;
@@ -77,7 +77,7 @@ private:
 
     Routine AimedStingerCoro() {
         telegraph->MarkLane(attackPos->Position(), Owner().Forward(), kStingerLane, kStingerWidth,
-                            2 * BasicPatternAnimTime);
+                            BasicPatternAnimTime + kStingerLane / stingPattern->projectileVelocity);
         Routine shot = ChargeCoro(attackPos, [this] { BeePenetrationAttack(); });
         co_await shot;
     }

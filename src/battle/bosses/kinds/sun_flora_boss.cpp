@@ -94,7 +94,7 @@ class SunFloraBoss : public ProjectileBoss {
         obstacle.SetPosition(target.Position() + kUp * kDropHeight);
         obstacle.Get<EnemyObstacle>()->Summon(AttackDamage(), scale, target);
         tween::MoveY(obstacle, EnemyObstacle::kRestingHeight, seconds).SetEase(Ease::InQuart);
-        telegraph->MarkCell(target, seconds, Telegraph::Sign::Target);
+        obstacle.Get<EnemyObstacle>()->WarnOfLanding(seconds);
     }
 
     Routine WindPatternCoro() {
