@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/prefs.h"
 #include "engine/render/model_view.h"
 #include "engine/scene/scenes.h"
@@ -213,38 +216,63 @@ TEST_F(CollectionTest, ADragOnATileScrollsTheListAndOpensNothing) {
 }
 
 TEST_F(CollectionTest, EachSortOrderBreaksTiesInItsOwnWay) {
-    account.monsters = {.userDeckMonster = {}, .userMonster = {}, .monCollection = {}, .monHatchData = {}};
-    // The slimes 1 to 3 are Normal, Rare and Epic; 5 is Normal.
-    const Names m{account.AddMonster(1, 5, Grade::C), account.AddMonster(1, 5, Grade::A),
-                  account.AddMonster(2, 5, Grade::A), account.AddMonster(3, 9, Grade::C),
-                  account.AddMonster(5, 9, Grade::A)};
-    account.monsters.userDeckMonster = {m[0] + "/empty", "empty/empty"};
-    const Names b{
-        account.AddBlock(201, Attribute::Wind, 5, Grade::B), account.AddBlock(201, Attribute::Wind, 5, Grade::A),
-        account.AddBlock(302, Attribute::Fire, 5, Grade::A), account.AddBlock(201, Attribute::Fire, 9, Grade::B)};
+    // Every tie-break of every order decides at least once among these, and a pair that a key alone decides also
+    // differs in a later key that would decide it the other way. b[1] and b[2] differ only in shape, m[1] and m[4]
+    // only in level. Monster 1 is Normal, 2 and 6 are Rare, 3 is Epic.
+    const Names b{account.AddBlock(302, Attribute::Electric, 5, Grade::C),
+                  account.AddBlock(201, Attribute::Fire, 9, Grade::A),
+                  account.AddBlock(202, Attribute::Fire, 9, Grade::A),
+                  account.AddBlock(201, Attribute::Electric, 9, Grade::A),
+                  account.AddBlock(302, Attribute::Fire, 9, Grade::C),
+                  account.AddBlock(201, Attribute::Fire, 5, Grade::A)};
     account.blocks.userDeckBlock[0] = JoinList({starterDeck[0], starterDeck[1], starterDeck[2], b[0]});
+    account.monsters = {.userDeckMonster = {}, .userMonster = {}, .monCollection = {}, .monHatchData = {}};
+    const Names m{account.AddMonster(1, 9, Grade::C), account.AddMonster(2, 5, Grade::C),
+                  account.AddMonster(6, 9, Grade::A), account.AddMonster(2, 5, Grade::A),
+                  account.AddMonster(2, 9, Grade::C), account.AddMonster(3, 9, Grade::C),
+                  account.AddMonster(6, 5, Grade::C)};
+    account.monsters.userDeckMonster = {m[0] + "/empty", "empty/empty"};
 
-    const auto expectOrders = [this](const Names& ids, const Names& orders) {
-        for (int option = 0; option < std::ssize(orders); ++option) {
-            Tap({"Sort", "Option" + std::to_string(option)});
-            std::string order;
-            for (const std::string& tile : Tiles()) {
-                if (const auto at = std::ranges::find(ids, tile); at != ids.end())
-                    order += std::to_string(at - ids.begin());
-            }
-            EXPECT_EQ(order, orders[option]) << "option " << option;
+    // Each sort starts from the reverse of the order shown, so that no tie is left standing by the sort before.
+    const auto shown = [this](const Names& ids) {
+        std::string order;
+        for (const std::string& tile : Tiles()) {
+            if (const auto at = std::ranges::find(ids, tile); at != ids.end())
+                order += std::to_string(at - ids.begin());
+        }
+        return order;
+    };
+    const auto sortFromReverse = [](CollectionScreen& screen, const std::function<void()>& sort) {
+        std::ranges::reverse(screen.slotList);
+        sort();
+    };
+    // By option, from the second to the last and then the first.
+    const auto expectOrders = [&](CollectionScreen& screen, const Names& ids, const Names& orders) {
+        for (int step = 1; step <= std::ssize(orders); ++step) {
+            const int option = step % std::ssize(orders);
+            sortFromReverse(screen, [&] { Tap({"Sort", "Option" + std::to_string(option)}); });
+            EXPECT_EQ(shown(ids), orders[option]) << "option " << option;
         }
     };
-    Open("tab_block");
-    expectOrders(b, {"0213", "2130", "0321", "3021", "0213", "1023", "2310"});
-    Tap({"tab_monster"});
-    expectOrders(m, {"03241", "24130", "30214", "34201", "20134", "32410", "41023", "43210", "10234"});
+    const auto expectExpendableFirst = [&](CollectionScreen& screen, auto& sorter, const Names& ids,
+                                           const std::string& order) {
+        sorter.SetSortManager(screen.slotList);
+        sortFromReverse(screen, [&] { sorter.ResetSort(); });
+        EXPECT_EQ(shown(ids), order) << "destroy";
+    };
 
-    auto& expendable =
-        ui::Build<MonsterSortManager>(Monsters().Owner(), SortManager::Layout, SortManager::SortState::Destroy);
-    expendable.SetSortManager(Monsters().slotList);
-    expendable.ResetSort();
-    EXPECT_THAT(Tiles(), ElementsAre(m[0], m[1], m[4], m[2], m[3]));
+    Open("tab_block");
+    expectOrders(Blocks(), b, {"012354", "123540", "045123", "412305", "054123", "301254", "125430"});
+    expectExpendableFirst(
+        Blocks(), ui::Build<BlockSortManager>(Blocks().Owner(), SortManager::Layout, SortManager::SortState::Destroy),
+        b, "045123");
+    Tap({"tab_monster"});
+    expectOrders(Monsters(), m,
+                 {"0523416", "2354160", "5164032", "5420163", "1635420", "5234160", "0234165", "2653410", "0341526"});
+    expectExpendableFirst(
+        Monsters(),
+        ui::Build<MonsterSortManager>(Monsters().Owner(), SortManager::Layout, SortManager::SortState::Destroy), m,
+        "0164325");
 }
 
 TEST(Power, CountsABlocksAttackOnceForEachTargetAndDetectionLevel) {

@@ -280,6 +280,41 @@ TEST_F(Growth, OpeningTheLevelPopupAgainStartsAfresh) {
     EXPECT_EQ(Play().ItemCount(kExpSmall), 0);
 }
 
+TEST_F(Growth, ThePotionsKeepTheirPlacesAtEveryOpeningAndTheCapHintOnlyWhereAGradeIsLeft) {
+    account.play.itemList = {{kExpHuge, 1}, {kExpMedium, 9}, {kExpSmall, 9}, {kExpLarge, 9}};
+    const std::string block = account.AddBlock(403, Attribute::Fire, 1, Grade::S);
+    const std::string topBlock = account.AddBlock(302, Attribute::Water, 160, Grade::SSS);
+    const std::string monster = account.AddMonster(10, 1, Grade::S);
+    const auto x = [this](const std::string& tile) {
+        Object* shown = game->Find(tile);
+        return shown ? game->CenterOf(*shown).x : (ADD_FAILURE() << tile << " is not shown", 0.0f);
+    };
+    const auto expectLeftToRight = [&](const std::vector<std::string>& tiles) {
+        for (std::size_t i = 1; i < tiles.size(); ++i) EXPECT_LT(x(tiles[i - 1]), x(tiles[i])) << tiles[i];
+    };
+    const std::vector<std::string> have{"Have2001", "Have2002", "Have2003", "Have2004"};
+    const std::vector<std::string> firstUses[] = {{"2002", "2001", "2003"}, {"2003", "2001", "2002"}};
+
+    OpenLobby(account);
+    for (const std::string tab : {"tab_block", "tab_monster"}) {
+        SCOPED_TRACE(tab);
+        Tap({tab, tab == "tab_block" ? block : monster});
+        for (int opening = 0; opening < 3; ++opening) {
+            Tap({"level_up"});
+            expectLeftToRight(have);
+            EXPECT_TRUE(game->Sees("CapHint"));
+            // The Use row keeps the order of first use, whatever it was at the opening before.
+            const std::vector<std::string>& used = firstUses[opening % 2];
+            for (const std::string& item : used) Tap({"Have" + item});
+            expectLeftToRight({"Use" + used[0], "Use" + used[1], "Use" + used[2]});
+            Tap({"LevelUpPop/Close"});
+        }
+        Tap({"Information/Close"});
+    }
+    Tap({"tab_block", topBlock, "level_up"});
+    EXPECT_FALSE(game->Sees("CapHint")) << "there is no grade above SSS";
+}
+
 TEST_F(Growth, AGradeUpTakesItsItemsAndExactlyTheChosenMaterials) {
     account.play.itemList = {{kNormalTicket, 251}};
     const std::string hero = account.AddMonster(1, 60, Grade::A);

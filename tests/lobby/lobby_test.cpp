@@ -13,9 +13,11 @@
 #include "foundation/store/data_manager.h"
 #include "foundation/store/game_manager.h"
 #include "foundation/widgets/item_slot.h"
+#include "foundation/widgets/theme.h"
 #include "lobby/shell/lobby_ui_manager.h"
 #include "pilot/faulty_backend.h"
 #include "pilot/faulty_services.h"
+#include "pilot/lobby_steps.h"
 #include "pilot/stage/stage_player.h"
 #include "support/game_test.h"
 
@@ -65,6 +67,38 @@ TEST_F(LobbyTest, ATabOpensSwitchesAndClosesAndOnlyAPageHidesTheMap) {
         EXPECT_EQ(lobby.targetIndex, step.tab) << step.control;
         EXPECT_EQ(Camera::Main() != nullptr, step.mapShows) << step.control;
         EXPECT_EQ(std::ranges::count_if(lobby.uiPanelArr, &Object::IsActive), step.tab < 0 ? 0 : 1) << step.control;
+    }
+}
+
+TEST_F(LobbyTest, TheRaisedTabCoversNothingOfItsPageAtEitherEndOfItsLists) {
+    OpenLobby();
+    // Each tab with the sub-pages that it shows in turn; "" is the page as it opens.
+    const std::pair<const char*, std::vector<std::string_view>> tabs[] = {
+        {"tab_shop", {"shop_currency", "shop_summon", "shop_growth"}},
+        {"tab_block", {"tab_deck", "tab_summon"}},
+        {"tab_stage", {""}},
+        {"tab_monster", {"tab_deck", "tab_hatch"}}};
+    const Object& bar = *game->Find("TabBar");
+    for (const auto& [tab, pages] : tabs) {
+        Tap({tab});
+        const Box2 button = ui::RectOf(*game->Find(tab)).CanvasBox();
+        const Box2 raised{button.min, button.max + Vec2(0, theme::kRaisedTabHeight)};
+        const auto expectUncovered = [&](std::string_view page, std::string_view where) {
+            for (const ui::ElementInfo& element : ui::VisibleElements()) {
+                // A list's own frame and a page's background may reach under the bar; what they hold may not.
+                const bool frame =
+                    element.kind == ui::ElementInfo::Kind::Scroll || element.box.Size().x >= ui::CanvasSize().x;
+                if (frame || element.object->IsWithin(bar)) continue;
+                EXPECT_FALSE(element.box.Overlaps(raised)) << tab << " " << page << " " << where << ": "
+                                                           << element.object->name << " \"" << element.text << "\"";
+            }
+        };
+        for (const std::string_view page : pages) {
+            if (!page.empty()) Tap({page});
+            expectUncovered(page, "at rest");
+            EXPECT_TRUE(ScrollListsToEnd(*game));
+            expectUncovered(page, "at the end");
+        }
     }
 }
 

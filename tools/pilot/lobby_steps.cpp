@@ -1,6 +1,9 @@
 #include "pilot/lobby_steps.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/data/content.h"
 
 namespace gridhold {
@@ -23,6 +26,23 @@ bool FollowLobbyTutorial(Driver& game, const Action& eachStep) {
                tap("tuto_next");
     };
     return chapter("TutoBlockTab") && chapter("TutoMonsterTab") && tap("tuto_next");
+}
+
+bool ScrollListsToEnd(Driver& game) {
+    constexpr int kMostDrags = 20;
+    bool allThere = true;
+    for (const ui::ElementInfo& element : ui::VisibleElements()) {
+        const ui::ScrollView* list = element.object->Get<ui::ScrollView>();
+        if (!list) continue;
+        const Vec2 center = element.box.Center();
+        const Vec2 reach{0, element.box.Size().y * 0.3f};
+        for (int drag = 0; drag < kMostDrags && list->Offset() < list->MaxOffset(); ++drag) {
+            game.Drag(ui::CanvasToScreen(center - reach), ui::CanvasToScreen(center + reach), 0.5);
+            game.Wait(1);
+        }
+        allThere = allThere && list->Offset() == list->MaxOffset();
+    }
+    return allThere;
 }
 
 PreparedAccount FullInventoryAccount() {

@@ -79,6 +79,8 @@ inline constexpr float kItemTileSize = 180;
 // What the lobby's bars cover of a tab's page.
 inline constexpr float kTopBarHeight = 124;
 inline constexpr float kTabBarHeight = 174;
+// How far the open tab stands above the bar, over the bottom of its page: a list there ends above it.
+inline constexpr float kRaisedTabHeight = 48;
 
 inline constexpr float kOpenSeconds = 0.2f;
 

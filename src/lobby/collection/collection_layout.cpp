@@ -97,7 +97,8 @@ ui::Node CollectionScreen::Inventory(CollectionScreen& screen, const CollectionL
                                .Name("Count")
                                .Ref(screen.inventroyCntTMP)
                                .Do([&screen](Object& pill) { screen.invenPlusBtn = pill.Find("Plus"); });
-    return ui::Box(ScrollList(CardGrid().Name("Tiles").Ref(screen.slotParent)).Stretch(12, kHeaderHeight - 4, 12, 0),
+    return ui::Box(ScrollList(CardGrid().Name("Tiles").Ref(screen.slotParent))
+                       .Stretch(12, kHeaderHeight - 4, 12, kRaisedTabHeight),
                    Header(ui::Row(kGap, Caption(look.owned, kHeadingSize - 4).NoWrap(), count),
                           ui::Row(kGap - 4, look.sort,
                                   IconButton("icon_trash", kDanger, look.onDestroy, 84).Name("Destroy"))))

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/ui.h"
+#include "foundation/data/constants.h"
 #include "foundation/data/content.h"
 #include "foundation/store/data_manager.h"
 #include "lobby/collection/exp_item_slot.h"
@@ -31,6 +32,8 @@ void LevelHandler::OpenLevelUpPop(int level, int maxLevel, int exp, UpdateCallBa
     curExp = exp;
     uiMaxLevel = maxLevel;
     UpdateSlotInfo = std::move(updateSlotInfo);
+    // Only the top grade has the highest cap.
+    capHint->SetActive(maxLevel < CONSTANTS::maxLevelList[CONSTANTS::maxGradeNum]);
 
     for (int itemID = ItemId::kExpSmall; itemID <= ItemId::kExpHuge; ++itemID) {
         const int count = DataManager::Instance()->myPlayData.ItemCount(itemID);
@@ -60,7 +63,9 @@ ExpItemSlot& LevelHandler::TakeSlot(Object& row) {
     if (emptySlotList.empty()) return ui::Build<ExpItemSlot>(row, ExpItemSlot::Layout);
     ExpItemSlot& slot = *emptySlotList.back();
     emptySlotList.pop_back();
+    // A row shows its tiles in the order they were taken, and one back from the pool may still stand where it stood.
     slot.Owner().SetParent(row, Object::Keep::Local);
+    slot.Owner().SetAsLastSibling();
     slot.Owner().SetActive(true);
     return slot;
 }

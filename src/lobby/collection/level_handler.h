@@ -66,6 +66,7 @@ private:
     ui::Slider* expSlider = nullptr;
     ui::Button* levelUpBtn = nullptr;
     Object* autoChoiceField = nullptr;
+    Object* capHint = nullptr;
 
     std::vector<ExpItemSlot*> expItemList;  // by item id
     std::vector<ExpItemSlot*> useItemList;  // in the order first used

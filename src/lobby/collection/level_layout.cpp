@@ -53,7 +53,7 @@ ui::Node LevelHandler::AutoChoiceLayout() {
         return ui::Node(
             ButtonOf(ui::Label(text, kButtonTextSize), tone, Bind(*this, action)).Name(name).StretchX().Height(100));
     };
-    return ui::Box(Note("level_hint", kValueSize).Stretch(kMargin, 0, kMargin, 0),
+    return ui::Box(Note("level_hint", kValueSize).Name("CapHint").Stretch(kMargin, 0, kMargin, 0).Ref(capHint),
                    ui::Row(kGap, step("AutoDown", "LV -1", kPlain, &LevelHandler::OnClickAutoDownButton),
                            step("AutoUp", "LV +1", kAction, &LevelHandler::OnClickAutoUpButton),
                            step("AutoMax", "MAX", kMagic, &LevelHandler::OnClickAutoMaxButton))

@@ -105,7 +105,7 @@ ui::Node ShopUIHandler::BuyPanel(ShopUIHandler& shop) {
 }
 
 ui::Node ShopUIHandler::Layout(ShopUIHandler& shop) {
-    ui::Node lists = ui::Box().Stretch(0, kBannerHeight + kTabsStripHeight - 6, 0, 0);
+    ui::Node lists = ui::Box().Stretch(0, kBannerHeight + kTabsStripHeight - 6, 0, kRaisedTabHeight);
     for (int tab = 0; tab < kShopTabCount; ++tab) lists.Add(ShopTab(shop, tab).Ref(shop.shopPanelList));
     const std::vector<SubTab> tabs{
         {"icon_gem", "shop_currency"}, {"item_5002", "shop_summon"}, {"item_2003", "shop_growth"}};

@@ -80,7 +80,13 @@ void Improve(Gallery& gallery) {
     PreparedAccount account = RichAccount();
     const std::string block = account.AddBlock(403, Attribute::Fire, 42, Grade::A);
     const std::string monster = account.AddMonster(10, 100, Grade::S);
+    const std::string top = account.AddBlock(406, Attribute::Ground, 160, Grade::SSS);
     Driver& game = OpenTab(gallery, account, "tab_block");
+    game.ScrollTo(top);
+    game.Tap(top);
+    gallery.TapAndShoot("level_up", "level_up_top_grade");
+    game.Tap("LevelUpPop/Close");
+    game.Tap("Information/Close");
     game.ScrollTo(block);
     game.Tap(block);
     game.Tap("level_up");
@@ -97,6 +103,8 @@ void Improve(Gallery& gallery) {
     Driver& again = OpenTab(gallery, account, "tab_monster");
     again.ScrollTo(monster);
     again.Tap(monster);
+    gallery.TapAndShoot("level_up", "level_up_monster");
+    again.Tap("LevelUpPop/Close");
     gallery.TapAndShoot("grade_up", "grade_up_monster");
     again.Tap("GradeUpPop/Close");
     gallery.TapAndShoot("evolve", "evolve");

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "pilot/gallery/tours.h"
+#include "pilot/lobby_steps.h"
 
 namespace gridhold {
 namespace {
@@ -53,6 +56,22 @@ void Stages(Gallery& gallery) {
     gallery.TapAndShoot("Box1", "stage_box_opened");
 }
 
+// Every list of the tabs as far as it goes, where the open tab stands over the bottom of the page.
+void ListEnds(Gallery& gallery) {
+    Driver& game = EnterLobby(gallery, RichAccount());
+    const std::pair<const char*, const char*> pages[] = {{"tab_shop", "shop_gems_end"},
+                                                         {"shop_summon", "shop_summon_end"},
+                                                         {"shop_growth", "shop_growth_end"},
+                                                         {"tab_block", "blocks_end"},
+                                                         {"tab_monster", "monsters_end"}};
+    for (const auto& [control, picture] : pages) {
+        game.Tap(control);
+        game.Wait(0.5);
+        if (!ScrollListsToEnd(game)) game.Fault(fmt::format("{} does not scroll to its end", picture));
+        gallery.Shoot(picture);
+    }
+}
+
 void Beginner(Gallery& gallery) {
     PreparedAccount account;
     account.play.maxClearStage = 1;
@@ -67,7 +86,11 @@ void Beginner(Gallery& gallery) {
 }  // namespace
 
 Tours LobbyTours() {
-    return {{"lobby_home", Home}, {"lobby_shop", Shop}, {"lobby_stages", Stages}, {"lobby_beginner", Beginner}};
+    return {{"lobby_home", Home},
+            {"lobby_shop", Shop},
+            {"lobby_stages", Stages},
+            {"lobby_list_ends", ListEnds},
+            {"lobby_beginner", Beginner}};
 }
 
 }  // namespace gridhold
