@@ -39,7 +39,7 @@ TimedFrame RunAndDraw(Driver& game, const Action& before) {
 // A brisk scroll from top to bottom, again and again.
 void FullInventoryDraw(benchmark::State& state, int tab) {
     constexpr float kUnitsPerFrame = 30;
-    Driver game(FullInventoryAccount(), {.samples = 0});
+    Driver game(FullInventoryAccount(), {.antialiasing = Antialiasing::Off});
     if (!EnterLobby(game, state)) return;
     RunAndDraw(game, [tab] { LobbyUIManager::Instance()->TapClick(tab); });
     game.Wait(1);
@@ -58,7 +58,7 @@ void FullInventoryDraw(benchmark::State& state, int tab) {
 // The frame in which the tab is first opened.
 void FullInventoryOpen(benchmark::State& state, int tab) {
     for ([[maybe_unused]] auto iteration : state) {
-        Driver game(FullInventoryAccount(), {.samples = 0});
+        Driver game(FullInventoryAccount(), {.antialiasing = Antialiasing::Off});
         if (!EnterLobby(game, state)) return;
         state.SetIterationTime(RunAndDraw(game, [tab] { LobbyUIManager::Instance()->TapClick(tab); }).seconds);
     }

@@ -16,7 +16,8 @@ constexpr int kWarmUpFrames = 60 * 60;
 
 class Scene {
 public:
-    explicit Scene(int samples = 0) : driver(RichAccount(), {.samples = samples}) {
+    explicit Scene(Antialiasing antialiasing = Antialiasing::Off)
+        : driver(RichAccount(), {.antialiasing = antialiasing}) {
         for (int frame = 0; frame < kWarmUpFrames; ++frame) Advance();
     }
 
@@ -53,7 +54,7 @@ void HeavyFightFrame(benchmark::State& state) {
 BENCHMARK(HeavyFightFrame)->Iterations(3600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void HeavyFightDraw(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(state.range(0) > 0 ? Antialiasing::Samples : Antialiasing::Off);
     if (!scene.driver.Draw()) return scene.ReportFaults(state);
     FrameFigures figures;
     for ([[maybe_unused]] auto iteration : state) {

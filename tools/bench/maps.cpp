@@ -16,7 +16,7 @@ namespace gridhold {
 namespace {
 
 PlayOptions Screen(const benchmark::State& state) {
-    return {.screenSize = Vec2(state.range(0), state.range(1)), .samples = 0};
+    return {.screenSize = Vec2(state.range(0), state.range(1)), .antialiasing = Antialiasing::Off};
 }
 
 double ResidentMegabytes() {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw/portrait.h"
@@ -14,34 +15,46 @@
 
 namespace gridhold {
 
+namespace {
+
+Antialiasing Decide(std::optional<Antialiasing> chosen) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name != nullptr ? name : "";
+    const Antialiasing antialiasing = chosen.value_or(AffordableAntialiasing(renderer));
+    Log::Info("Drawing with {} on {}", NameOf(antialiasing), renderer);
+    return antialiasing;
+}
+
+}  // namespace
+
 struct Renderer::State {
-    int samples = 0;
+    explicit State(Antialiasing chosen) : antialiasing(chosen), painter(chosen) {}
+
+    Antialiasing antialiasing;
     render::WorldPainter painter;
     SpriteBatch batch;
     gl::RenderTarget frame{{1, 1}};
-    std::optional<gl::RenderTarget> sampled;
 };
 
-Renderer::Renderer(int samples) : state_(std::make_unique<State>()) { state_->samples = samples; }
+Renderer::Renderer(std::optional<Antialiasing> antialiasing) : state_(std::make_unique<State>(Decide(antialiasing))) {}
 
 Renderer::~Renderer() = default;
 
 render::WorldPainter& Renderer::Painter() { return state_->painter; }
 
+Antialiasing Renderer::Smoothing() const { return state_->antialiasing; }
+
 FrameFigures Renderer::DrawFrame() {
     State& state = *state_;
     gl::FrameCounters() = {};
     const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
-    if (size != state.frame.Size()) {
-        state.frame = gl::RenderTarget(size);
-        if (state.samples > 0) state.sampled.emplace(size, state.samples);
-    }
+    if (size != state.frame.Size()) state.frame = gl::RenderTarget(size);
 
     const Vec2 canvas = ui::CanvasSize();
     state.batch.Begin(canvas, (ui::CanvasToScreen(canvas).x - ui::CanvasToScreen({0, 0}).x) / canvas.x);
     if (const Camera* camera = Camera::Main()) {
         Physics::Get().WithBodiesInterpolated([&] {
-            state.painter.DrawWorld(*camera, state.frame, state.sampled ? &*state.sampled : nullptr);
+            state.painter.DrawWorld(*camera, state.frame);
             state.painter.AddLabels(*camera, state.batch);
         });
     } else {
@@ -55,6 +68,7 @@ FrameFigures Renderer::DrawFrame() {
 
 void Renderer::DrawInterface() {
     ui::Draw(state_->batch);
+    state_->painter.FinishWindows();
     // Bound only now, for portraits and model windows have been drawing elsewhere.
     state_->frame.Bind();
     const glm::ivec2 low = glm::round(ui::CanvasToScreen({0, 0}));

@@ -29,6 +29,10 @@ public:
     // Draws with the texture that is bound, and empties the batch.
     void Flush(const glm::mat4& viewProjection, gl::Depth depth = gl::Depth::Off);
 
+    // For drawing later, when the pictures that the quads name are still where they were.
+    std::vector<Vertex> Take() { return std::exchange(vertices_, {}); }
+    void Put(std::vector<Vertex> vertices) { vertices_ = std::move(vertices); }
+
 private:
     gl::Program program_;
     gl::Geometry geometry_;

@@ -11,7 +11,7 @@
 namespace gridhold::render {
 namespace {
 
-constexpr int kWindowSamples = 4;
+constexpr int kWorldSamples = 4;
 
 void BindViewport(const gl::RenderTarget& target, glm::ivec2 corner, glm::ivec2 size) {
     target.Bind();
@@ -58,7 +58,15 @@ void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
     }
 }
 
-void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame, const gl::RenderTarget* sampled) {
+const gl::RenderTarget& WorldPainter::SmoothingTarget(const gl::RenderTarget& frame) {
+    if (antialiasing_ == Antialiasing::Off) return frame;
+    if (!smoothing_ || smoothing_->Size() != frame.Size()) {
+        smoothing_.emplace(frame.Size(), antialiasing_ == Antialiasing::Samples ? kWorldSamples : 0);
+    }
+    return *smoothing_;
+}
+
+void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame) {
     visuals_.clear();
     labels_.clear();
     scenery_ = nullptr;
@@ -73,7 +81,7 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     if (live) sceneryPainter_->AddLiveProps();
     for (const Visual* visual : visuals_) visual->Paint(canvas_, {visual->Owner().WorldMatrix()});
 
-    const gl::RenderTarget& target = sampled != nullptr && (live || canvas_.HasModels()) ? *sampled : frame;
+    const gl::RenderTarget& target = live || canvas_.HasModels() ? SmoothingTarget(frame) : frame;
     BindViewport(target, corner, size);
     if (scenery_ == nullptr || size != target.Size()) {
         ClearAround(camera.background, corner, size);
@@ -88,7 +96,13 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     canvas_.DrawGround();
     canvas_.DrawModels();
 
-    if (&target != &frame) target.CopyTo(frame);
+    if (target.HasSamples()) {
+        target.CopyTo(frame);
+    } else if (&target != &frame) {
+        frame.Bind();
+        const PixelBox whole{{0, 0}, frame.Size()};
+        filter_.Draw(target.Color(), {&whole, 1}, false);
+    }
     BindViewport(frame, corner, size);
     canvas_.DrawAir();
 }
@@ -114,28 +128,20 @@ void WorldPainter::PaintWindowContent(const Object& object, const glm::mat4& mat
     }
 }
 
-const gl::Texture& WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size) {
-    auto target =
-        std::ranges::find_if(windows_, [size](const WindowTarget& t) { return !t.inUse && t.picture.Size() == size; });
-    if (target == windows_.end()) target = windows_.insert(target, {gl::RenderTarget(size)});
-    target->inUse = true;
-
+Sprite WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size) {
+    // Air waiting for the filter names places in the atlas, which must not be forgotten before it is drawn.
+    if (canvas_.Atlas().WillForget()) windows_.Finish(canvas_);
     canvas_.Begin(view);
     PaintWindowContent(window, glm::mat4(1));
-    const bool smooth = canvas_.HasModels();
-    if (smooth && !target->sampled) target->sampled.emplace(size, kWindowSamples);
-    (smooth ? *target->sampled : target->picture).Bind();
-    gl::Clear(glm::vec4(0));
+    const Sprite picture = windows_.Open(size);
     canvas_.DrawGround();
     canvas_.DrawModels();
-    if (smooth) target->sampled->CopyTo(target->picture);
-    target->picture.Bind();
-    canvas_.DrawAir();
-    return target->picture.Color();
+    windows_.AddAir(canvas_);
+    return picture;
 }
 
-void WorldPainter::EndFrame() {
-    std::erase_if(windows_, [](WindowTarget& target) { return !std::exchange(target.inUse, false); });
-}
+void WorldPainter::FinishWindows() { windows_.Finish(canvas_); }
+
+void WorldPainter::EndFrame() { windows_.EndFrame(); }
 
 }  // namespace gridhold::render
