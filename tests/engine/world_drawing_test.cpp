@@ -10,6 +10,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/node.h"
 #include "support/engine_test.h"
 
@@ -298,6 +299,24 @@ TEST_F(DrawnFrame, TheEdgeFilterSoftensEdgesAndLeavesTheRestAlone) {
     EXPECT_GT(changed, 0);
     EXPECT_LT(changed, sharp.width * sharp.height / 20) << "only along edges";
     EXPECT_LT(steps(soft), steps(sharp));
+}
+
+TEST_F(DrawnFrame, AnInterfaceThatHidesTheWholeViewLeavesTheWorldUndrawn) {
+    SceneRoot().AddChild("Map").Add<Scenery>("stage_2_0");
+    host.RunFrame();
+    const glm::ivec3 emptyCell = ColorOf({-3.5f, 0, 0.7f});
+    const int worldDraws = figures.drawCalls;
+    ui::Build(SceneRoot(),
+              ui::Screen(0, ui::Fill(Color::Hex(0xff2020)).Name("Cover"), ui::Fill(kWhite.WithAlpha(0.2f)).Size(100)));
+    EXPECT_THAT(ColorAt({135, 240}), IsMostly(kRed));
+    EXPECT_LT(figures.drawCalls, worldDraws);
+
+    SceneRoot().Find("Cover")->Get<ui::Graphic>()->SetAlpha(0.5f);
+    const glm::ivec3 seenThrough = ColorOf({-3.5f, 0, 0.7f});
+    EXPECT_GT(seenThrough[kRed], emptyCell[kRed] + 40);
+    EXPECT_GT(seenThrough[kBlue], 40);
+    SceneRoot().Find("Cover")->SetActive(false);
+    EXPECT_EQ(ColorOf({-3.5f, 0, 0.7f}), emptyCell);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ namespace gridhold {
 
 namespace {
 
+// Beside a view narrower than the screen, and behind an interface with no world.
+constexpr Color kBars{0, 0, 0, 1};
+
 Antialiasing Decide(std::optional<Antialiasing> chosen) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name != nullptr ? name : "";
@@ -50,31 +53,36 @@ FrameFigures Renderer::DrawFrame() {
     const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
     if (size != state.frame.Size()) state.frame = gl::RenderTarget(size);
 
+    // The interface first: the windows in it then have their pictures drawing while the world is painted, and the
+    // world is left out when the interface hides it all.
     const Vec2 canvas = ui::CanvasSize();
     state.batch.Begin(canvas, (ui::CanvasToScreen(canvas).x - ui::CanvasToScreen({0, 0}).x) / canvas.x);
-    if (const Camera* camera = Camera::Main()) {
+    ui::Draw(state.batch);
+    state.painter.FinishWindows();
+
+    const Camera* camera = Camera::Main();
+    const bool worldShows = camera != nullptr && !state.batch.CoversView();
+    if (worldShows) {
         Physics::Get().WithBodiesInterpolated([&] {
             state.painter.DrawWorld(*camera, state.frame);
-            state.painter.AddLabels(*camera, state.batch);
+            state.batch.Underneath([&] { state.painter.AddLabels(*camera, state.batch); });
         });
     } else {
         state.frame.Bind();
-        gl::Clear({0, 0, 0, 1});
+        gl::Clear(ToVector(kBars));
     }
-    DrawInterface();
+    DrawInterface(worldShows ? std::nullopt : std::optional(kBars));
     state.painter.EndFrame();
-    return {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
+    return {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles, state.batch.StillLayerCount()};
 }
 
-void Renderer::DrawInterface() {
-    ui::Draw(state_->batch);
-    state_->painter.FinishWindows();
-    // Bound only now, for portraits and model windows have been drawing elsewhere.
+void Renderer::DrawInterface(std::optional<Color> ground) {
+    // Bound only now, for model windows and still layers draw elsewhere.
     state_->frame.Bind();
     const glm::ivec2 low = glm::round(ui::CanvasToScreen({0, 0}));
     const glm::ivec2 high = glm::round(ui::CanvasToScreen(ui::CanvasSize()));
     glViewport(low.x, low.y, high.x - low.x, high.y - low.y);
-    state_->batch.End();
+    state_->batch.End(ground);
 }
 
 void Renderer::Present() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/color.h"
 #include "engine/core/result.h"
 #include "engine/core/service.h"
 #include "engine/render/antialiasing.h"
@@ -21,6 +22,7 @@ class WorldPainter;
 struct FrameFigures {
     int drawCalls = 0;
     int triangles = 0;
+    int stillLayers = 0;  // Stretches of the interface drawn from a picture of them.
 };
 
 class Renderer : public Service<Renderer> {
@@ -48,7 +50,7 @@ public:
 private:
     struct State;
 
-    void DrawInterface();
+    void DrawInterface(std::optional<Color> ground);
 
     std::unique_ptr<State> state_;
 };
