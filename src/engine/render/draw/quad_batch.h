@@ -34,9 +34,12 @@ public:
     void Put(std::vector<Vertex> vertices) { vertices_ = std::move(vertices); }
 
 private:
+    static constexpr std::size_t kCorners = 4;
+
     gl::Program program_;
     gl::Geometry geometry_;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_;  // Four to a quad, in order around it.
+    std::size_t indexedQuads_ = 0;
 };
 
 }  // namespace gridhold::render

@@ -29,16 +29,38 @@ void ClearAround(Color background, glm::ivec2 corner, glm::ivec2 size) {
 
 }  // namespace
 
+WorldPainter::Role WorldPainter::RoleOf(const Component& component) {
+    // Casting every component of a crowded stage costs a millisecond a frame; each class is cast once.
+    const std::type_info* type = &typeid(component);
+    if (const auto known = roles_.find(type); known != roles_.end()) return known->second;
+    Role role = Role::None;
+    if (dynamic_cast<const Visual*>(&component)) {
+        role = Role::Visual;
+    } else if (dynamic_cast<const WorldLabel*>(&component)) {
+        role = Role::Label;
+    } else if (dynamic_cast<const Scenery*>(&component)) {
+        role = Role::Scenery;
+    } else if (dynamic_cast<const ui::Canvas*>(&component)) {
+        role = Role::Interface;
+    }
+    return roles_[type] = role;
+}
+
 void WorldPainter::Gather(const Object& object) {
-    if (!object.IsActive() || object.Get<ui::Canvas>() != nullptr) return;
-    for (const auto& component : object.Components()) {
+    if (!object.IsActive()) return;
+    const auto& components = object.Components();
+    if (std::ranges::any_of(components, [&](const auto& c) { return RoleOf(*c) == Role::Interface; })) return;
+    for (const auto& component : components) {
         if (!component->IsLive()) continue;
-        if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
-            visuals_.push_back(visual);
-        } else if (const auto* label = dynamic_cast<const WorldLabel*>(component.get())) {
-            labels_.push_back(label);
-        } else if (const auto* scenery = dynamic_cast<const Scenery*>(component.get())) {
-            if (!scenery->map.empty()) scenery_ = scenery;
+        switch (RoleOf(*component)) {
+            case Role::Visual: visuals_.push_back(static_cast<const Visual*>(component.get())); break;
+            case Role::Label: labels_.push_back(static_cast<const WorldLabel*>(component.get())); break;
+            case Role::Scenery:
+                if (const auto* scenery = static_cast<const Scenery*>(component.get()); !scenery->map.empty()) {
+                    scenery_ = scenery;
+                }
+                break;
+            default: break;
         }
     }
     for (const auto& child : object.Children()) Gather(*child);
@@ -91,20 +113,29 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     if (live) {
         sceneryPainter_->DrawLiveBackdrop(view, scenery_->skyRotation);
     } else if (scenery_ != nullptr) {
-        sceneryPainter_->DrawBaked(view, target, corner);
+        sceneryPainter_->DrawBaked(view);
     }
+    // Each part is handed over as soon as it is laid out, so that a renderer on the processor draws it while this
+    // thread lays out the next; what reads the picture must wait for all of it.
     canvas_.DrawGround();
+    gl::Submit();
     canvas_.DrawModels();
+    gl::Submit();
 
     if (target.HasSamples()) {
         target.CopyTo(frame);
+        BindViewport(frame, corner, size);
+        canvas_.DrawAir();
     } else if (&target != &frame) {
+        // The air goes through the filter too, which lets the one wait come after all of the world.
+        canvas_.DrawAir();
+        gl::Submit();
         frame.Bind();
         const PixelBox whole{{0, 0}, frame.Size()};
         filter_.Draw(target.Color(), {&whole, 1}, false);
+    } else {
+        canvas_.DrawAir();
     }
-    BindViewport(frame, corner, size);
-    canvas_.DrawAir();
 }
 
 void WorldPainter::AddLabels(const Camera& camera, SpriteBatch& batch) {
@@ -137,6 +168,8 @@ Sprite WorldPainter::DrawWindow(const Object& window, const View& view, glm::ive
     canvas_.DrawGround();
     canvas_.DrawModels();
     windows_.AddAir(canvas_);
+    // The next window is laid out while this one is drawn.
+    gl::Submit();
     return picture;
 }
 

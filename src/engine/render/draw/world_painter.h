@@ -1,12 +1,16 @@
 // Draws the visuals of the object tree: the world as the main camera sees it, and those inside interface windows.
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/render/antialiasing.h"
 #include "engine/render/draw/scenery_painter.h"
 #include "engine/render/draw/window_pages.h"
 
 namespace gridhold {
 class Camera;
+class Component;
 class Object;
 class Scenery;
 class SpriteBatch;
@@ -36,6 +40,9 @@ public:
     SceneryPainter& MapPainter();
 
 private:
+    enum class Role { None, Visual, Label, Scenery, Interface };
+
+    Role RoleOf(const Component& component);
     void Gather(const Object& object);
     void PrepareScenery(const View& view, glm::ivec2 size);
     void PaintWindowContent(const Object& object, const glm::mat4& matrix);
@@ -48,6 +55,8 @@ private:
     WindowPages windows_;
     std::optional<gl::RenderTarget> smoothing_;
     EdgeFilter filter_;
+
+    std::unordered_map<const std::type_info*, Role> roles_;
 
     // Of the frame being drawn.
     std::vector<const Visual*> visuals_;
