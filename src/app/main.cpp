@@ -20,7 +20,7 @@ Status Play(const LaunchFlags& flags) {
     if (!settings) return settings.Error();
 
     WindowOptions window{.title = "Gridhold", .icon = "app_icon", .size = flags.windowSize};
-    if (!settings->antialiasing) window.samples = 0;
+    window.antialiasing = settings->antialiasing;
     Result<std::unique_ptr<WindowHost>> host =
         WindowHost::Open(window, {.dataFolder = flags.dataFolder, .appVersion = GRIDHOLD_VERSION}, flags.seed);
     if (!host) return host.Error();

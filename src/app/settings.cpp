@@ -11,7 +11,7 @@
 namespace gridhold {
 namespace {
 
-using Field = std::variant<std::string*, bool*>;
+using Field = std::variant<std::string*, bool*, std::optional<Antialiasing>*>;
 
 std::map<std::string, Field> FieldsOf(Settings& settings) {
     return {{"blockSummonAdUnit", &settings.adUnits.BlockSummonRewardedAdUnitId},
@@ -26,9 +26,12 @@ std::map<std::string, Field> FieldsOf(Settings& settings) {
 }
 
 Status Assign(const Field& field, const std::string& name, const nlohmann::json& value) {
+    const bool isText = std::holds_alternative<std::string*>(field);
+    if (!isText && !value.is_boolean()) return Fail("\"{}\" must be true or false", name);
     if (bool* const* flag = std::get_if<bool*>(&field)) {
-        if (!value.is_boolean()) return Fail("\"{}\" must be true or false", name);
         value.get_to(**flag);
+    } else if (auto* const* smoothing = std::get_if<std::optional<Antialiasing>*>(&field)) {
+        **smoothing = value.get<bool>() ? Antialiasing::Samples : Antialiasing::Off;
     } else {
         if (!value.is_string()) return Fail("\"{}\" must be a text in double quotes", name);
         value.get_to(*std::get<std::string*>(field));

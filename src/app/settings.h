@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/result.h"
+#include "engine/render/antialiasing.h"
 #include "platform/outside_services.h"
 
 namespace gridhold {
@@ -17,7 +19,8 @@ struct Settings {
     std::string latestVersion = GRIDHOLD_VERSION;
     bool updateRequired = false;
     bool internetReachable = true;
-    bool antialiasing = true;
+    // None: what the renderer affords. In the file it is true for samples or false for none.
+    std::optional<Antialiasing> antialiasing;
 };
 
 // No file, or a setting left out, means the default. A failure names the file, the setting and what is wrong with it.

@@ -13,7 +13,7 @@ namespace {
 TEST(MapLoading, TheLoadingScreenBakesTheMapForTheCameraThatTheStageWillHave) {
     constexpr int kMostDraws = 60;
     for (const Vec2& screen : {Vec2(135, 300), Vec2(200, 240)}) {
-        Driver game(RichAccount(), {.screenSize = screen, .samples = 0});
+        Driver game(RichAccount(), {.screenSize = screen, .antialiasing = Antialiasing::Off});
         ASSERT_TRUE(game.UntilScene(SceneName::kLobby) && game.Draw());
         LoadingManager::LoadScene(SceneName::kPuzzle);
         ASSERT_TRUE(game.UntilScene(SceneName::kPuzzle) && game.Until("StartPanel/Start"));

@@ -5,6 +5,7 @@
 #include "engine/render/picture_sheet.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_batch.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/system.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
@@ -157,6 +158,60 @@ TEST_F(DrawingTest, ARedefinedPictureIsDrawnAnew) {
         Pictures::Define("test_changing", "", "<rect width='100' height='100' fill='#" + color + "'/>");
         EXPECT_EQ(ColorAt(Shoot(ui::Picture("test_changing")), 0, 0), color);
     }
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int Difference(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+        if (i % 4 != 3) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    }
+    return most;
+}
+
+TEST_F(DrawingTest, AStillStretchIsDrawnFromAPictureThatFollowsEveryChange) {
+    // Layers of light over a page, with one in the middle that keeps changing.
+    ui::Build(SceneRoot(), ui::Screen(0, ui::Picture("page").Stretch(),
+                                      ui::Picture("halo").Size(900).Tint(Color::Hex(0xff6040, 0.7f)).Name("Halo"),
+                                      ui::Fill(kWhite.WithAlpha(0.5f)).Size(300).Name("Flicker"),
+                                      ui::Picture("sunburst").Size(1000).Tint(kWhite.WithAlpha(0.4f)).Name("Rays"),
+                                      ui::Fill(Color::Hex(0x2040ff, 0.3f)).Stretch(200)));
+    const gl::RenderTarget target({108, 192});
+    const auto draw = [&](SpriteBatch& with) {
+        host.RunFrame();
+        with.Begin(ui::CanvasSize(), 0.1f);
+        ui::Draw(with);
+        target.Bind();
+        gl::Clear({0, 0, 0, 1});
+        with.End(Color{0, 0, 0, 1});
+        return Bitmap{108, 192, target.ReadPixels()};
+    };
+    // What a batch that has kept nothing draws.
+    const auto afresh = [&] {
+        SpriteBatch fresh;
+        return draw(fresh);
+    };
+    SpriteBatch batch;
+    ui::Graphic& flicker = *SceneRoot().Find("Flicker")->Get<ui::Graphic>();
+
+    const Bitmap first = draw(batch);
+    EXPECT_EQ(batch.StillLayerCount(), 0);
+    for (int frame = 0; frame < 6; ++frame) {
+        flicker.SetAlpha(frame % 2 == 0 ? 0.5f : 0.3f);
+        draw(batch);
+    }
+    flicker.SetAlpha(0.5f);
+    const Bitmap kept = draw(batch);
+    EXPECT_EQ(batch.StillLayerCount(), 2) << "the stretches under the flicker and over it";
+    EXPECT_LE(Difference(kept, first), 2);
+
+    SceneRoot().Find("Halo")->Get<ui::Graphic>()->SetColor(Color::Hex(0x40ff60, 0.7f));
+    const Bitmap changed = draw(batch);
+    EXPECT_GT(Difference(changed, kept), 40);
+    EXPECT_LE(Difference(changed, afresh()), 2);
+    SceneRoot().Find("Rays")->SetActive(false);
+    for (int frame = 0; frame < 6; ++frame) draw(batch);
+    EXPECT_LE(Difference(draw(batch), afresh()), 2);
 }
 
 TEST_F(DrawingTest, TheAtlasStaysInItsBudgetAndKeepsWhatIsInUse) {

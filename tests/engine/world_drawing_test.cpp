@@ -10,6 +10,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/node.h"
 #include "support/engine_test.h"
 
@@ -154,12 +155,23 @@ TEST(Particles, AStreamIsLeftWhereItsObjectWasAndStopsBeingFed) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(particles[i].position.x, 4.6f + 0.1f * i, 1e-3f);
 }
 
+TEST(Antialiasing, SamplesOnAGraphicsCardAndTheFilterOnTheProcessor) {
+    const std::pair<std::string_view, Antialiasing> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", Antialiasing::Filter},
+        {"softpipe", Antialiasing::Filter},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", Antialiasing::Samples},
+        {"AMD Radeon RX 580 Series (radeonsi, polaris10)", Antialiasing::Samples},
+        {"", Antialiasing::Samples},
+    };
+    for (const auto& [renderer, expected] : cases) EXPECT_EQ(AffordableAntialiasing(renderer), expected) << renderer;
+}
+
 class DrawnFrame : public WorldDrawing {
 protected:
     void SetUp() override {
         ASSERT_EQ(context.Problem(), "");
         Application::Get().SetScreenSize({270, 480});
-        renderer.emplace();
+        renderer.emplace(Antialiasing::Off);
     }
 
     glm::ivec3 ColorAt(Vec2 screenPoint) {
@@ -241,6 +253,70 @@ TEST_F(DrawnFrame, TheInterfaceShowsModelsBetweenBlackBars) {
     EXPECT_THAT(ColorAt({200, 120}), IsMostly(kGreen));
     EXPECT_THAT(ColorAt({200, 240}), IsMostly(kBlue)) << "a window's model is not in the world";
     EXPECT_EQ(ColorAt({30, 240}), glm::ivec3(0));
+}
+
+TEST_F(DrawnFrame, EachWindowShowsItsOwnModelHoweverEdgesAreSmoothed) {
+    const auto holding = [](const char* model) {
+        return [model](Object& window) { window.AddChild("Model").Add<ModelView>(model); };
+    };
+    ui::Build(SceneRoot(), ui::Screen(0, ui::Node().Size(500).At(-280, 0).With<ModelWindow>().Do(holding("bush")),
+                                      ui::Node().Size(500).At(280, 0).With<ModelWindow>().Do(holding("block_1"))));
+    for (const Antialiasing antialiasing : {Antialiasing::Off, Antialiasing::Filter, Antialiasing::Samples}) {
+        renderer.emplace(antialiasing);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_THAT(ColorAt({75, 240}), IsMostly(kGreen)) << NameOf(antialiasing);
+            EXPECT_THAT(ColorAt({195, 240}), IsMostly(kBlue)) << NameOf(antialiasing);
+        }
+    }
+}
+
+TEST_F(DrawnFrame, TheEdgeFilterSoftensEdgesAndLeavesTheRestAlone) {
+    SceneRoot().AddChild("Block").SetPosition({0, 0.2f, 0}).SetRotation(Euler(0, 30, 0)).Add<ModelView>("block_0");
+    host.RunFrame();
+    const auto draw = [&](Antialiasing antialiasing) {
+        renderer.emplace(antialiasing);
+        renderer->DrawFrame();
+        return renderer->ReadFrame();
+    };
+    const Bitmap sharp = draw(Antialiasing::Off);
+    const Bitmap soft = draw(Antialiasing::Filter);
+    // How far the colour steps from each pixel to the next along the rows: stairs make big steps.
+    const auto steps = [](const Bitmap& frame) {
+        long total = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 1; x < frame.width; ++x) {
+                for (int channel = 0; channel < 3; ++channel) {
+                    total += std::abs(frame.At(x, y)[channel] - frame.At(x - 1, y)[channel]);
+                }
+            }
+        }
+        return total;
+    };
+    int changed = 0;
+    for (std::size_t i = 0; i < sharp.rgba.size(); i += 4) {
+        changed += !std::equal(&sharp.rgba[i], &sharp.rgba[i] + 3, &soft.rgba[i]);
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, sharp.width * sharp.height / 20) << "only along edges";
+    EXPECT_LT(steps(soft), steps(sharp));
+}
+
+TEST_F(DrawnFrame, AnInterfaceThatHidesTheWholeViewLeavesTheWorldUndrawn) {
+    SceneRoot().AddChild("Map").Add<Scenery>("stage_2_0");
+    host.RunFrame();
+    const glm::ivec3 emptyCell = ColorOf({-3.5f, 0, 0.7f});
+    const int worldDraws = figures.drawCalls;
+    ui::Build(SceneRoot(),
+              ui::Screen(0, ui::Fill(Color::Hex(0xff2020)).Name("Cover"), ui::Fill(kWhite.WithAlpha(0.2f)).Size(100)));
+    EXPECT_THAT(ColorAt({135, 240}), IsMostly(kRed));
+    EXPECT_LT(figures.drawCalls, worldDraws);
+
+    SceneRoot().Find("Cover")->Get<ui::Graphic>()->SetAlpha(0.5f);
+    const glm::ivec3 seenThrough = ColorOf({-3.5f, 0, 0.7f});
+    EXPECT_GT(seenThrough[kRed], emptyCell[kRed] + 40);
+    EXPECT_GT(seenThrough[kBlue], 40);
+    SceneRoot().Find("Cover")->SetActive(false);
+    EXPECT_EQ(ColorOf({-3.5f, 0, 0.7f}), emptyCell);
 }
 
 }  // namespace

@@ -308,6 +308,7 @@ TEST(SettingsFile, AMistakeIsNamedWithItsFile) {
                                           {"[]", "between { and }"},
                                           {R"({"internetReachible": true})", "no setting \"internetReachible\""},
                                           {R"({"updateRequired": "yes"})", "\"updateRequired\" must be true or false"},
+                                          {R"({"antialiasing": 4})", "\"antialiasing\" must be true or false"},
                                           {R"({"latestVersion": 2})", "\"latestVersion\" must be a text"},
                                           {R"({"latestVersion": "two"})", "such as 1.2.3"},
                                           {R"({"storePage": "file:///bin/sh"})", "https://"}}) {
@@ -315,6 +316,18 @@ TEST(SettingsFile, AMistakeIsNamedWithItsFile) {
         const Result<Settings> settings = ReadSettings(folder.Path());
         ASSERT_FALSE(settings) << text;
         EXPECT_THAT(settings.Error().message, testing::AllOf(HasSubstr(Settings::kFile), HasSubstr(complaint)));
+    }
+}
+
+TEST(SettingsFile, TheRendererChoosesTheAntialiasingUnlessTheFileDoes) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, std::optional<Antialiasing>> cases[] = {
+        {"{}", std::nullopt},
+        {R"({"antialiasing": true})", Antialiasing::Samples},
+        {R"({"antialiasing": false})", Antialiasing::Off}};
+    for (const auto& [text, expected] : cases) {
+        ASSERT_TRUE(ReplaceFile(folder.Path() / Settings::kFile, text));
+        EXPECT_EQ(ReadSettings(folder.Path())->antialiasing, expected) << text;
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "engine/render/renderer.h"
+#include "drawn_frames.h"
 #include "engine/scene/object.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/flow/scene_names.h"
@@ -39,26 +39,28 @@ TimedFrame RunAndDraw(Driver& game, const Action& before) {
 // A brisk scroll from top to bottom, again and again.
 void FullInventoryDraw(benchmark::State& state, int tab) {
     constexpr float kUnitsPerFrame = 30;
-    Driver game(FullInventoryAccount(), {.samples = 0});
+    Driver game(FullInventoryAccount());
     if (!EnterLobby(game, state)) return;
     RunAndDraw(game, [tab] { LobbyUIManager::Instance()->TapClick(tab); });
     game.Wait(1);
     ui::ScrollView& list = *game.Find("Tiles")->GetInParents<ui::ScrollView>();
 
-    TimedFrame worst{};
+    int mostDraws = 0;
+    DrawnFrames frames;
     for ([[maybe_unused]] auto iteration : state) {
-        const TimedFrame frame =
-            RunAndDraw(game, [&] { list.SetOffset(std::fmod(list.Offset() + kUnitsPerFrame, list.MaxOffset())); });
-        worst = {std::max(worst.seconds, frame.seconds), std::max(worst.drawCalls, frame.drawCalls)};
+        frames.Time([&] {
+            const auto scroll = [&] { list.SetOffset(std::fmod(list.Offset() + kUnitsPerFrame, list.MaxOffset())); };
+            mostDraws = std::max(mostDraws, RunAndDraw(game, scroll).drawCalls);
+        });
     }
-    state.counters["draws"] = worst.drawCalls;
-    state.counters["worst_ms"] = worst.seconds * 1000;
+    state.counters["draws"] = mostDraws;
+    frames.Report(state);
 }
 
 // The frame in which the tab is first opened.
 void FullInventoryOpen(benchmark::State& state, int tab) {
     for ([[maybe_unused]] auto iteration : state) {
-        Driver game(FullInventoryAccount(), {.samples = 0});
+        Driver game(FullInventoryAccount());
         if (!EnterLobby(game, state)) return;
         state.SetIterationTime(RunAndDraw(game, [tab] { LobbyUIManager::Instance()->TapClick(tab); }).seconds);
     }

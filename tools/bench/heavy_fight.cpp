@@ -3,8 +3,8 @@
 
 #include <chrono>
 
+#include "drawn_frames.h"
 #include "engine/host/headless_host.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "pilot/battle_setups.h"
 
@@ -16,7 +16,8 @@ constexpr int kWarmUpFrames = 60 * 60;
 
 class Scene {
 public:
-    explicit Scene(int samples = 0) : driver(RichAccount(), {.samples = samples}) {
+    explicit Scene(std::optional<Antialiasing> antialiasing = {})
+        : driver(RichAccount(), {.antialiasing = antialiasing}) {
         for (int frame = 0; frame < kWarmUpFrames; ++frame) Advance();
     }
 
@@ -52,26 +53,31 @@ void HeavyFightFrame(benchmark::State& state) {
 }
 BENCHMARK(HeavyFightFrame)->Iterations(3600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void HeavyFightDraw(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+// As the window would draw it, and with each kind of antialiasing.
+void HeavyFightDraw(benchmark::State& state, std::optional<Antialiasing> antialiasing) {
+    Scene scene(antialiasing);
     if (!scene.driver.Draw()) return scene.ReportFaults(state);
     FrameFigures figures;
+    DrawnFrames frames;
     for ([[maybe_unused]] auto iteration : state) {
-        scene.Advance();
-        figures = Renderer::Get().DrawFrame();
-        Renderer::Get().Finish();
+        frames.Time([&] {
+            scene.Advance();
+            figures = Renderer::Get().DrawFrame();
+        });
     }
     state.counters["draws"] = figures.drawCalls;
     state.counters["triangles"] = figures.triangles;
+    state.counters["still_layers"] = figures.stillLayers;
+    frames.Report(state);
     scene.ReportFaults(state);
 }
-BENCHMARK(HeavyFightDraw)
-    ->ArgName("samples")
-    ->Arg(0)
-    ->Arg(4)
-    ->Iterations(300)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+void Drawing(benchmark::internal::Benchmark* run) {
+    run->Iterations(300)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(HeavyFightDraw, window, std::nullopt)->Apply(Drawing);
+BENCHMARK_CAPTURE(HeavyFightDraw, off, Antialiasing::Off)->Apply(Drawing);
+BENCHMARK_CAPTURE(HeavyFightDraw, filter, Antialiasing::Filter)->Apply(Drawing);
+BENCHMARK_CAPTURE(HeavyFightDraw, samples, Antialiasing::Samples)->Apply(Drawing);
 
 }  // namespace
 }  // namespace gridhold

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "engine/render/renderer.h"
+#include "drawn_frames.h"
 #include "engine/scene/scenes.h"
 #include "foundation/flow/loading_manager.h"
 #include "foundation/flow/scene_names.h"
@@ -15,9 +15,7 @@
 namespace gridhold {
 namespace {
 
-PlayOptions Screen(const benchmark::State& state) {
-    return {.screenSize = Vec2(state.range(0), state.range(1)), .samples = 0};
-}
+PlayOptions Screen(const benchmark::State& state) { return {.screenSize = Vec2(state.range(0), state.range(1))}; }
 
 double ResidentMegabytes() {
     double pages = 0;
@@ -29,15 +27,19 @@ void LobbyFrame(benchmark::State& state) {
     Driver game(RichAccount(), Screen(state));
     if (!game.UntilScene(SceneName::kLobby) || !game.Draw()) return state.SkipWithError("no lobby to draw");
     FrameFigures figures;
+    DrawnFrames frames;
     for ([[maybe_unused]] auto iteration : state) {
-        game.Frame();
-        figures = Renderer::Get().DrawFrame();
-        Renderer::Get().Finish();
+        frames.Time([&] {
+            game.Frame();
+            figures = Renderer::Get().DrawFrame();
+        });
     }
     state.counters["draws"] = figures.drawCalls;
     state.counters["triangles"] = figures.triangles;
+    state.counters["still_layers"] = figures.stillLayers;
+    frames.Report(state);
 }
-BENCHMARK(LobbyFrame)->Args({540, 960})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LobbyFrame)->Args({540, 960})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Every frame is drawn. The time is that of the frames up to the last job of loading; the bar then runs out by itself.
 void StageLoading(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // How long the player waits for the title, and what a frame of the title and of the intro costs.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/renderer.h"
+#include "drawn_frames.h"
 #include "foundation/flow/scene_names.h"
 #include "pilot/driver.h"
 
@@ -24,7 +24,9 @@ void TitleFrame(benchmark::State& state) {
     Driver game;
     game.Wait(2);
     ShowFrame(game);
-    for ([[maybe_unused]] auto iteration : state) ShowFrame(game);
+    DrawnFrames frames;
+    for ([[maybe_unused]] auto iteration : state) frames.Time([&] { ShowFrame(game); });
+    frames.Report(state);
 }
 BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
@@ -35,7 +37,9 @@ void IntroFrame(benchmark::State& state) {
     game.Tap("PopupYes");
     game.UntilScene(SceneName::kIntro);
     ShowFrame(game);
-    for ([[maybe_unused]] auto iteration : state) ShowFrame(game);
+    DrawnFrames frames;
+    for ([[maybe_unused]] auto iteration : state) frames.Time([&] { ShowFrame(game); });
+    frames.Report(state);
 }
 constexpr int kIntroFrames = 510;
 BENCHMARK(IntroFrame)->Iterations(kIntroFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -35,7 +35,8 @@ auto Containing(std::string_view text) {
 }  // namespace
 
 Driver::Run::Run(const PlayOptions& options, const Settings& settings, UtcTime start)
-    : host(DeviceFor(options), options.seed, start) {
+    : antialiasing(options.antialiasing ? options.antialiasing : settings.antialiasing),
+      host(DeviceFor(options), options.seed, start) {
     ServiceClients services = LocalServices(settings);
     backend = Wrap<FaultyBackend>(services.backend);
     ads = Wrap<FaultyAds>(services.ads);
@@ -123,7 +124,7 @@ bool Driver::UntilScene(std::string_view scene, double patience) {
 bool Driver::Draw() {
     if (!run_->context) run_->context.emplace();
     if (!run_->context->Problem().empty()) return Fault(run_->context->Problem());
-    if (!run_->renderer) run_->renderer.emplace(options_.samples);
+    if (!run_->renderer) run_->renderer.emplace(run_->antialiasing);
     run_->renderer->DrawFrame();
     return true;
 }

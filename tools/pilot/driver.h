@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
+#include "engine/render/antialiasing.h"
 #include "pilot/prepared_account.h"
 #include "pilot/temporary_folder.h"
 
@@ -34,8 +35,8 @@ struct PlayOptions {
     std::filesystem::path dataFolder;  // none: a temporary one
     std::uint64_t seed = 1;
     Vec2 screenSize{540, 960};
-    std::string language = "eng";  // the system's: "kor" or "eng"
-    int samples = 4;               // for smooth edges in pictures
+    std::string language = "eng";              // the system's: "kor" or "eng"
+    std::optional<Antialiasing> antialiasing;  // none: as the settings and the renderer decide, as in a window
 };
 
 class Driver {

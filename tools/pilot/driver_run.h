@@ -18,6 +18,7 @@ struct Driver::Run {
     // Made for the first picture. They come first here, so that they go last.
     std::optional<OffscreenContext> context;
     std::optional<Renderer> renderer;
+    std::optional<Antialiasing> antialiasing;
 
     HeadlessHost host;
     FaultyBackend* backend = nullptr;

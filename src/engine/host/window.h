@@ -7,6 +7,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/result.h"
+#include "engine/render/antialiasing.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -15,9 +16,9 @@ namespace gridhold {
 
 struct WindowOptions {
     std::string title;
-    std::string icon;          // a picture
-    std::optional<Vec2> size;  // none: as much of a phone as fits the desktop
-    int samples = 4;           // for smooth edges; 0 is faster
+    std::string icon;                          // a picture
+    std::optional<Vec2> size;                  // none: as much of a phone as fits the desktop
+    std::optional<Antialiasing> antialiasing;  // none: what the renderer affords
 };
 
 class DesktopWindow {

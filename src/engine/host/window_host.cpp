@@ -26,14 +26,16 @@ Result<std::unique_ptr<WindowHost>> WindowHost::Open(const WindowOptions& option
     if (!window) return window.Error();
     device.screenSize = (*window)->PixelSize();
     device.systemLanguage = DesktopWindow::SystemLanguage();
-    return std::unique_ptr<WindowHost>(new WindowHost(std::move(*window), options.samples, std::move(device), seed));
+    return std::unique_ptr<WindowHost>(
+        new WindowHost(std::move(*window), options.antialiasing, std::move(device), seed));
 }
 
-WindowHost::WindowHost(std::unique_ptr<DesktopWindow> window, int samples, Device device, std::uint64_t seed)
+WindowHost::WindowHost(std::unique_ptr<DesktopWindow> window, std::optional<Antialiasing> antialiasing, Device device,
+                       std::uint64_t seed)
     : startSeconds_(SecondsSinceBoot()),
       window_(std::move(window)),
       audio_(OpenMixerOutput()),
-      renderer_(samples),
+      renderer_(antialiasing),
       engine_(std::move(device), seed, ReadClocks()) {
     Application::Get().urlRequested.Connect(DesktopWindow::OpenUrl);
 }

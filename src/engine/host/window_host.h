@@ -19,7 +19,8 @@ public:
     void Run();
 
 private:
-    WindowHost(std::unique_ptr<DesktopWindow> window, int samples, Device device, std::uint64_t seed);
+    WindowHost(std::unique_ptr<DesktopWindow> window, std::optional<Antialiasing> antialiasing, Device device,
+               std::uint64_t seed);
 
     ClockReading ReadClocks() const;
     void RunFrame(InputFrame input);

@@ -48,6 +48,13 @@ std::vector<PenPixel> MakePen(float radius, int drop) {
 
 }  // namespace
 
+bool Bitmap::IsOpaque() const {
+    for (std::size_t alpha = kAlpha; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) return false;
+    }
+    return !rgba.empty();
+}
+
 Bitmap Bitmap::Blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4)};
 }

@@ -24,6 +24,7 @@ struct Bitmap {
     static Bitmap Adopt(SDL_Surface* surface);
 
     bool Empty() const { return rgba.empty(); }
+    bool IsOpaque() const;
     std::uint8_t* At(int x, int y) { return &rgba[Offset(x, y)]; }
     const std::uint8_t* At(int x, int y) const { return &rgba[Offset(x, y)]; }
 

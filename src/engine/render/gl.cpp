@@ -219,6 +219,8 @@ void SetState(bool blend, Depth depth, Cull cull) {
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
+void Submit() { glFlush(); }
+
 void Clear(glm::vec4 color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);

@@ -141,6 +141,10 @@ enum class Cull { None, Back, Front };
 // Every pass sets all three, so none depends on what ran before it.
 void SetState(bool blend, Depth depth = Depth::Off, Cull cull = Cull::None);
 
+// Hands what has been drawn to the driver now. A software renderer then draws it on its own threads while this one
+// goes on, until something reads what it draws.
+void Submit();
+
 // Of the bound target.
 void Clear(glm::vec4 color);
 void ClearDepth();

@@ -33,8 +33,8 @@ void ModelWindow::Draw(SpriteBatch& batch, const Box2& box, const Placement& pla
     const render::View view =
         height > 0 ? render::StudioView(focus, height, aspect) : FramingOf(Owner().GetInChildren<ModelView>(), aspect);
     const glm::ivec2 pixels = glm::clamp(glm::ivec2(glm::round(box.Size() * batch.PixelsPerUnit())), 1, kMostPixels);
-    const gl::Texture& picture = Renderer::Get().Painter().DrawWindow(Owner(), view, pixels);
-    batch.DrawSprite({picture.Id()}, box, placement, GetColor() * tint);
+    const Sprite picture = Renderer::Get().Painter().DrawWindow(Owner(), view, pixels);
+    batch.DrawSprite(picture, box, placement, GetColor() * tint);
 }
 
 }  // namespace gridhold

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw/portrait.h"
@@ -14,53 +15,74 @@
 
 namespace gridhold {
 
+namespace {
+
+// Beside a view narrower than the screen, and behind an interface with no world.
+constexpr Color kBars{0, 0, 0, 1};
+
+Antialiasing Decide(std::optional<Antialiasing> chosen) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name != nullptr ? name : "";
+    const Antialiasing antialiasing = chosen.value_or(AffordableAntialiasing(renderer));
+    Log::Info("Drawing with {} on {}", NameOf(antialiasing), renderer);
+    return antialiasing;
+}
+
+}  // namespace
+
 struct Renderer::State {
-    int samples = 0;
+    explicit State(Antialiasing chosen) : antialiasing(chosen), painter(chosen) {}
+
+    Antialiasing antialiasing;
     render::WorldPainter painter;
     SpriteBatch batch;
     gl::RenderTarget frame{{1, 1}};
-    std::optional<gl::RenderTarget> sampled;
 };
 
-Renderer::Renderer(int samples) : state_(std::make_unique<State>()) { state_->samples = samples; }
+Renderer::Renderer(std::optional<Antialiasing> antialiasing) : state_(std::make_unique<State>(Decide(antialiasing))) {}
 
 Renderer::~Renderer() = default;
 
 render::WorldPainter& Renderer::Painter() { return state_->painter; }
 
+Antialiasing Renderer::Smoothing() const { return state_->antialiasing; }
+
 FrameFigures Renderer::DrawFrame() {
     State& state = *state_;
     gl::FrameCounters() = {};
     const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
-    if (size != state.frame.Size()) {
-        state.frame = gl::RenderTarget(size);
-        if (state.samples > 0) state.sampled.emplace(size, state.samples);
-    }
+    if (size != state.frame.Size()) state.frame = gl::RenderTarget(size);
 
+    // The interface first: the windows in it then have their pictures drawing while the world is painted, and the
+    // world is left out when the interface hides it all.
     const Vec2 canvas = ui::CanvasSize();
     state.batch.Begin(canvas, (ui::CanvasToScreen(canvas).x - ui::CanvasToScreen({0, 0}).x) / canvas.x);
-    if (const Camera* camera = Camera::Main()) {
+    ui::Draw(state.batch);
+    state.painter.FinishWindows();
+
+    const Camera* camera = Camera::Main();
+    const bool worldShows = camera != nullptr && !state.batch.CoversView();
+    if (worldShows) {
         Physics::Get().WithBodiesInterpolated([&] {
-            state.painter.DrawWorld(*camera, state.frame, state.sampled ? &*state.sampled : nullptr);
-            state.painter.AddLabels(*camera, state.batch);
+            state.painter.DrawWorld(*camera, state.frame);
+            state.batch.Underneath([&] { state.painter.AddLabels(*camera, state.batch); });
         });
     } else {
         state.frame.Bind();
-        gl::Clear({0, 0, 0, 1});
+        gl::Clear(ToVector(kBars));
     }
-    DrawInterface();
+    DrawInterface(worldShows ? std::nullopt : std::optional(kBars));
     state.painter.EndFrame();
-    return {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
+    return {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles, state.batch.StillLayerCount()};
 }
 
-void Renderer::DrawInterface() {
-    ui::Draw(state_->batch);
-    // Bound only now, for portraits and model windows have been drawing elsewhere.
+void Renderer::DrawInterface(std::optional<Color> ground) {
+    // Bound only now, for model windows and still layers draw elsewhere.
     state_->frame.Bind();
     const glm::ivec2 low = glm::round(ui::CanvasToScreen({0, 0}));
     const glm::ivec2 high = glm::round(ui::CanvasToScreen(ui::CanvasSize()));
     glViewport(low.x, low.y, high.x - low.x, high.y - low.y);
-    state_->batch.End();
+    state_->batch.End(ground);
 }
 
 void Renderer::Present() const {

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/core/color.h"
 #include "engine/core/result.h"
 #include "engine/core/service.h"
+#include "engine/render/antialiasing.h"
 #include "engine/render/bitmap.h"
 
 namespace gridhold {
@@ -19,12 +22,13 @@ class WorldPainter;
 struct FrameFigures {
     int drawCalls = 0;
     int triangles = 0;
+    int stillLayers = 0;  // Stretches of the interface drawn from a picture of them.
 };
 
 class Renderer : public Service<Renderer> {
 public:
-    // `samples` is 0, or 4 for smooth edges on the world's models.
-    explicit Renderer(int samples = 0);
+    // None takes what the context's renderer affords.
+    explicit Renderer(std::optional<Antialiasing> antialiasing = {});
     ~Renderer();
 
     // Draws the game as it stands, at the application's screen size, into a frame of the renderer's own.
@@ -38,6 +42,7 @@ public:
     void Finish() const;
 
     render::WorldPainter& Painter();
+    Antialiasing Smoothing() const;
 
     // Makes "portrait:<model>" a picture that the interface can show. The engine does this when it starts.
     static void DefinePortraits();
@@ -45,7 +50,7 @@ public:
 private:
     struct State;
 
-    void DrawInterface();
+    void DrawInterface(std::optional<Color> ground);
 
     std::unique_ptr<State> state_;
 };

@@ -30,10 +30,11 @@ const SpriteAtlas::Slot& SpriteAtlas::Add(const std::string& key, const Bitmap& 
     page.texture.Upload(origin, size, bitmap.rgba.data());
     const Vec2 whole(page.texture.Size());
     const Box2 uv{Vec2(origin.x, origin.y + size.y) / whole, Vec2(origin.x + size.x, origin.y) / whole};
-    return slots_[key] = {&page, page.texture.Id(), uv, {corner, corner + Vec2(size)}};
+    return slots_[key] = {&page, page.texture.Id(), uv, {corner, corner + Vec2(size)}, bitmap.IsOpaque()};
 }
 
 void SpriteAtlas::Clear() {
+    ++epoch_;
     slots_.clear();
     pages_.clear();
 }
@@ -81,6 +82,7 @@ void SpriteAtlas::MakeRoom(glm::ivec2 size) {
         const auto oldest = std::ranges::min_element(pages_, {}, &Page::lastUsed);
         if (oldest->lastUsed == frame_) return;
         std::erase_if(slots_, [&](const auto& slot) { return slot.second.page == &*oldest; });
+        ++epoch_;
         pages_.erase(oldest);
     }
 }

@@ -21,8 +21,9 @@ public:
     struct Slot {
         Page* page = nullptr;  // None for an empty bitmap.
         GLuint texture = 0;
-        Box2 uv;      // From the bitmap's bottom left corner to its top right.
-        Box2 pixels;  // The same corners, measured from the caller's origin.
+        Box2 uv;              // From the bitmap's bottom left corner to its top right.
+        Box2 pixels;          // The same corners, measured from the caller's origin.
+        bool opaque = false;  // Every pixel of the bitmap.
     };
 
     static constexpr int kPageSize = 2048;
@@ -39,6 +40,8 @@ public:
     void Clear();
 
     std::int64_t PixelCount() const;
+    // Changes whenever a slot may have been given to another bitmap.
+    int Epoch() const { return epoch_; }
 
 private:
     struct Shelf {
@@ -61,6 +64,7 @@ private:
 
     int pageSize_;
     std::uint64_t frame_ = 1;
+    int epoch_ = 0;
     std::list<Page> pages_;
     std::unordered_map<std::string, Slot> slots_;
 };

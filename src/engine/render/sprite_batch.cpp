@@ -8,6 +8,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/pictures.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/still_layers.h"
 
 namespace gridhold {
 namespace {
@@ -41,21 +42,11 @@ constexpr float kOutlineShare = 0.11f;
 constexpr float kGradientBottom = 0.05f;
 constexpr float kGradientTop = 0.62f;
 constexpr float kThinnestOutline = 3.5f;
+// The opaque parts of one element do not overlap, so that much of the view drawn opaque is all of it.
+constexpr float kFilledShare = 0.999f;
 
 using Bytes = std::array<std::uint8_t, 4>;
-
-struct Vertex {
-    Vec2 position;
-    Vec2 uv;
-    Bytes color;
-};
-
-// Vertices that one call draws.
-struct Run {
-    GLuint texture;
-    Box2 clip;
-    int first;
-};
+using Vertex = SpriteVertex;
 
 Bytes Premultiplied(Color color, SpriteBlend blend = SpriteBlend::Normal) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
@@ -121,31 +112,58 @@ struct SpriteBatch::State {
         key.clear();
         const Slot* slot = atlas.Find(key);
         if (!slot) slot = &atlas.Add(key, {1, 1, {255, 255, 255, 255}}, {});
-        return {slot->texture, {slot->uv.Center(), slot->uv.Center()}};
+        return {slot->texture, {slot->uv.Center(), slot->uv.Center()}, true};
     }
 
     Vec2 Snapped(Vec2 point) const { return glm::floor(point * pixelsPerUnit + 0.499f) / pixelsPerUnit; }
 
     void Use(GLuint texture) {
+        std::vector<SpriteRun>& runs = list->runs;
         const bool same = !runs.empty() && runs.back().texture == texture && runs.back().clip.min == clip.min &&
                           runs.back().clip.max == clip.max;
-        if (!same) runs.push_back({texture, clip, static_cast<int>(vertices.size())});
+        if (!same) runs.push_back({texture, clip, list->Size()});
+    }
+
+    // An element hides everything under it when all it draws are opaque rectangles that fill the view.
+    void NoteCover(const Sprite& sprite, const Box2& box, const Placement& placement, Bytes bottom, Bytes top) {
+        const bool upright = placement.x.y == 0 && placement.y.x == 0;
+        const Box2 shown = placement.Apply(box).Intersection(clip).Intersection({{}, viewSize});
+        if (!sprite.opaque || !upright || bottom[3] != 255 || top[3] != 255 || shown.Empty()) {
+            onlyOpaque = false;
+            return;
+        }
+        opaqueArea += shown.Size().x * shown.Size().y;
+        opaqueBounds = opaqueArea > 0 && opaqueBounds.Empty()
+                           ? shown
+                           : Box2{glm::min(opaqueBounds.min, shown.min), glm::max(opaqueBounds.max, shown.max)};
+    }
+
+    void CloseElement() {
+        if (elements.empty() || closed) return;
+        closed = true;
+        const Box2 view{{}, viewSize};
+        const bool fills = opaqueBounds.min == view.min && opaqueBounds.max == view.max;
+        if (onlyOpaque && fills && opaqueArea >= view.Size().x * view.Size().y * kFilledShare) {
+            coverer = static_cast<int>(elements.size()) - 1;
+        }
     }
 
     void AddQuad(const Sprite& sprite, const Box2& box, const Placement& placement, Bytes bottom, Bytes top) {
         if (sprite.texture == 0 || box.Empty() || !placement.Apply(box).Overlaps(clip)) return;
+        if (list == &shown && !elements.empty()) NoteCover(sprite, box, placement, bottom, top);
         Use(sprite.texture);
         const Box2& uv = sprite.uv;
         const Vertex a{placement.Apply(box.min), uv.min, bottom};
         const Vertex b{placement.Apply(Vec2(box.max.x, box.min.y)), {uv.max.x, uv.min.y}, bottom};
         const Vertex c{placement.Apply(box.max), uv.max, top};
         const Vertex d{placement.Apply(Vec2(box.min.x, box.max.y)), {uv.min.x, uv.max.y}, top};
-        vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        list->vertices.insert(list->vertices.end(), {a, b, c, a, c, d});
     }
 
     // A fan of eighths, each reaching the box's edge.
     void AddPie(const Sprite& sprite, const Box2& box, const Placement& placement, Bytes color, float amount) {
         if (sprite.texture == 0) return;
+        onlyOpaque = false;
         Use(sprite.texture);
         const auto vertex = [&](Vec2 share) {
             return Vertex{placement.Apply(box.At(share)), sprite.uv.At(share), color};
@@ -155,7 +173,8 @@ struct SpriteBatch::State {
             return vertex(0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y)));
         };
         for (float turn = 0; turn < amount; turn += 0.125f) {
-            vertices.insert(vertices.end(), {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(turn + 0.125f, amount))});
+            list->vertices.insert(list->vertices.end(),
+                                  {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(turn + 0.125f, amount))});
         }
     }
 
@@ -166,7 +185,9 @@ struct SpriteBatch::State {
         if (paint.fillAmount >= 1) return AddQuad(sprite, box, placement, color, color);
         if (paint.fillFrom == FillFrom::Radial) return AddPie(sprite, box, placement, color, paint.fillAmount);
         const Box2 part = box.Intersection(FilledPart(frame, paint));
-        if (!part.Empty()) AddQuad({sprite.texture, PartOf(sprite.uv, box, part)}, part, placement, color, color);
+        if (!part.Empty()) {
+            AddQuad({sprite.texture, PartOf(sprite.uv, box, part), sprite.opaque}, part, placement, color, color);
+        }
     }
 
     // The borders keep their size, unless the box is too small to hold them.
@@ -184,8 +205,8 @@ struct SpriteBatch::State {
                 const auto cell = [&](const Vec2* lines) {
                     return Box2{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
                 };
-                AddFilled({slot.texture, PartOf(slot.uv, slot.pixels, cell(from))}, cell(to), {to[0], to[3]}, placement,
-                          paint);
+                AddFilled({slot.texture, PartOf(slot.uv, slot.pixels, cell(from)), slot.opaque}, cell(to),
+                          {to[0], to[3]}, placement, paint);
             }
         }
     }
@@ -215,9 +236,46 @@ struct SpriteBatch::State {
     Vec2 viewSize{};
     float pixelsPerUnit = 1;
     Box2 clip;
-    std::vector<Vertex> vertices;
-    std::vector<Run> runs;
-    std::string key;  // Reused, so that finding a known sprite allocates nothing.
+    SpriteList shown;
+    SpriteList under;
+    SpriteList* list = &shown;  // Where drawing goes now.
+    std::string key;            // Reused, so that finding a known sprite allocates nothing.
+
+    // The shown list's elements, and which of them is the last to hide everything under it.
+    std::vector<StillLayers::Element> elements;
+    int coverer = -1;
+    bool closed = true;
+    bool onlyOpaque = true;
+    float opaqueArea = 0;
+    Box2 opaqueBounds;
+    StillLayers layers;
+
+    void DrawList(const SpriteList& drawn) {
+        if (drawn.vertices.empty()) return;
+        glm::ivec4 viewport;
+        glGetIntegerv(GL_VIEWPORT, &viewport.x);
+        const auto toPixel = [&](Vec2 point) {
+            const Vec2 share = glm::clamp(point / viewSize, 0.0f, 1.0f);
+            return glm::ivec2(viewport.x, viewport.y) + glm::ivec2(glm::round(share * Vec2(viewport.z, viewport.w)));
+        };
+        gl::SetState(true);
+        program.Use();
+        program.Set("viewSize", viewSize);
+        geometry.SetVertices(drawn.vertices, GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t i = 0; i < drawn.runs.size(); ++i) {
+            const SpriteRun& run = drawn.runs[i];
+            const glm::ivec2 corner = toPixel(run.clip.min);
+            const glm::ivec2 size = glm::max(toPixel(run.clip.max) - corner, 0);
+            glScissor(corner.x, corner.y, size.x, size.y);
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            if (run.opaque) glDisable(GL_BLEND);
+            geometry.Draw(run.first, drawn.End(i) - run.first);
+            if (run.opaque) glEnable(GL_BLEND);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
 };
 
 SpriteBatch::SpriteBatch() : state_(std::make_unique<State>()) {}
@@ -235,35 +293,59 @@ void SpriteBatch::Begin(Vec2 viewSize, float pixelsPerUnit) {
     state.viewSize = viewSize;
     state.pixelsPerUnit = pixelsPerUnit;
     state.clip = {{}, viewSize};
-    state.vertices.clear();
-    state.runs.clear();
+    state.shown.Clear();
+    state.under.Clear();
+    state.elements.clear();
+    state.coverer = -1;
+    state.closed = true;
 }
 
-void SpriteBatch::End() {
+void SpriteBatch::StartElement(const void* id) {
     State& state = *state_;
-    if (state.vertices.empty()) return;
+    state.CloseElement();
+    state.elements.push_back({id, state.shown.Size(), false});
+    state.closed = false;
+    state.onlyOpaque = true;
+    state.opaqueArea = 0;
+    state.opaqueBounds = {};
+}
+
+void SpriteBatch::Underneath(const Action& draw) {
+    State& state = *state_;
+    state.list = &state.under;
+    draw();
+    state.list = &state.shown;
+}
+
+int SpriteBatch::StillLayerCount() const { return state_->layers.LayerCount(); }
+
+bool SpriteBatch::CoversView() {
+    state_->CloseElement();
+    return state_->coverer >= 0;
+}
+
+void SpriteBatch::End(std::optional<Color> ground) {
+    State& state = *state_;
+    state.CloseElement();
+    std::vector<StillLayers::Element>& elements = state.elements;
+    if (state.coverer >= 0) {
+        // What lies under an element that hides the whole view is never seen.
+        const int cut = elements[state.coverer].first;
+        state.shown = state.shown.Slice(cut, state.shown.Size());
+        elements.erase(elements.begin(), elements.begin() + state.coverer);
+        for (StillLayers::Element& element : elements) element.first -= cut;
+        state.under.Clear();
+        ground = kInkColor;
+    }
     glm::ivec4 viewport;
     glGetIntegerv(GL_VIEWPORT, &viewport.x);
-    const auto toPixel = [&](Vec2 point) {
-        const Vec2 share = glm::clamp(point / state.viewSize, 0.0f, 1.0f);
-        return glm::ivec2(viewport.x, viewport.y) + glm::ivec2(glm::round(share * Vec2(viewport.z, viewport.w)));
-    };
-    gl::SetState(true);
-    state.program.Use();
-    state.program.Set("viewSize", state.viewSize);
-    state.geometry.SetVertices(state.vertices, GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_SCISSOR_TEST);
-    for (std::size_t i = 0; i < state.runs.size(); ++i) {
-        const Run& run = state.runs[i];
-        const int end = i + 1 < state.runs.size() ? state.runs[i + 1].first : static_cast<int>(state.vertices.size());
-        const glm::ivec2 corner = toPixel(run.clip.min);
-        const glm::ivec2 size = glm::max(toPixel(run.clip.max) - corner, 0);
-        glScissor(corner.x, corner.y, size.x, size.y);
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        state.geometry.Draw(run.first, end - run.first);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    const StillLayers::Frame frame{state.viewSize,
+                                   {viewport.z, viewport.w},
+                                   state.under.vertices.empty() ? ground : std::nullopt,
+                                   state.atlas.Epoch()};
+    state.layers.Compose(state.shown, elements, frame, [&](const SpriteList& list) { state.DrawList(list); });
+    state.under.Append(state.shown);
+    state.DrawList(state.under);
 }
 
 void SpriteBatch::DrawPicture(std::string_view name, const Box2& box, const Placement& placement,
@@ -289,7 +371,7 @@ void SpriteBatch::DrawPicture(std::string_view name, const Box2& box, const Plac
     if (slot.texture == 0) return;
     if (sliced) return state.AddSliced(slot, style, density, shown, placement, paint);
     const Box2 whole{shown.At(slot.pixels.min / Vec2(pixels)), shown.At(slot.pixels.max / Vec2(pixels))};
-    state.AddFilled({slot.texture, slot.uv}, whole, whole, placement, paint);
+    state.AddFilled({slot.texture, slot.uv, slot.opaque}, whole, whole, placement, paint);
 }
 
 void SpriteBatch::DrawText(const TextLayout& layout, const Placement& placement, const TextPaint& paint, float alpha) {
@@ -331,6 +413,8 @@ void SpriteBatch::DrawGlyphs(const TextLayout& layout, const Placement& placemen
 }
 
 void SpriteBatch::DrawSprite(const Sprite& sprite, const Box2& box, const Placement& placement, Color color) {
+    // The texture is not the batch's own, so its pixels may change while the quad stays as it is.
+    if (!state_->elements.empty()) state_->elements.back().live = true;
     state_->AddQuad(sprite, box, placement, Premultiplied(color), Premultiplied(color));
 }
 

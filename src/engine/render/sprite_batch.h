@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "engine/core/signal.h"
 #include "engine/render/picture_paint.h"
 #include "engine/render/plane.h"
 #include "engine/render/text_layout.h"
@@ -18,6 +20,7 @@ namespace gridhold {
 struct Sprite {
     std::uint32_t texture = 0;  // 0 draws nothing.
     Box2 uv{{0, 0}, {1, 1}};    // From the bottom left corner to the top right.
+    bool opaque = false;        // Every texel of the rectangle.
 };
 
 class SpriteBatch {
@@ -26,8 +29,18 @@ public:
     ~SpriteBatch();
 
     void Begin(Vec2 viewSize, float pixelsPerUnit);
-    // Draws into the bound framebuffer, over its viewport.
-    void End();
+    // Draws into the bound framebuffer, over its viewport. `ground` is what the framebuffer holds there, when that is
+    // one colour. What stays the same from frame to frame may be drawn from a picture of it made earlier.
+    void End(std::optional<Color> ground = {});
+
+    // What follows belongs to this element of the interface, until the next one starts.
+    void StartElement(const void* id);
+    // What `draw` draws goes under all the elements.
+    void Underneath(const Action& draw);
+    // Whether an element hides the whole view, so that nothing under the batch is seen.
+    bool CoversView();
+    // Of the last frame.
+    int StillLayerCount() const;
 
     Vec2 ViewSize() const;
     float PixelsPerUnit() const;

@@ -88,6 +88,7 @@ void Draw(SpriteBatch& batch) {
     for (const DisplayItem& item : ListDisplay(Feedback::With)) {
         if (!item.graphic || item.tint.a * item.graphic->Alpha() <= 0) continue;
         batch.SetClip(item.clip);
+        batch.StartElement(item.object);
         item.graphic->Draw(batch, item.box, item.placement, item.tint);
     }
     batch.SetClip({{}, batch.ViewSize()});

@@ -114,9 +114,12 @@ void Canvas3D::DrawModels() {
     translucent_.DrawTranslucent(view_);
 }
 
-void Canvas3D::DrawAir() {
+void Canvas3D::DrawAir() { DrawAir(view_.ViewProjection(), air_.Take()); }
+
+void Canvas3D::DrawAir(const glm::mat4& viewProjection, std::vector<QuadBatch::Vertex> air) {
     atlas_.Bind();
-    air_.Flush(view_.ViewProjection());
+    air_.Put(std::move(air));
+    air_.Flush(viewProjection);
 }
 
 }  // namespace gridhold::render

@@ -27,6 +27,9 @@ public:
     void DrawGround();
     void DrawModels();
     void DrawAir();
+    // The air of this view, to be drawn later from it; nothing may be asked of the atlas in between.
+    std::vector<QuadBatch::Vertex> TakeAir() { return air_.Take(); }
+    void DrawAir(const glm::mat4& viewProjection, std::vector<QuadBatch::Vertex> air);
 
     bool HasModels() const { return hasModels_; }
     WorldAtlas& Atlas() { return atlas_; }

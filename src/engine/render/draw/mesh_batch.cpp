@@ -140,6 +140,8 @@ void MeshBatch::DrawSolids(const View& view, bool blend, gl::Depth depth) {
     gl::SetState(blend, depth, gl::Cull::Back);
     Use(programs_.fill, view);
     geometry_.DrawIndexed(0, fillCount_);
+    // The outline is laid out while the fill is drawn.
+    gl::Submit();
     gl::SetState(blend, depth, gl::Cull::Front);
     Use(programs_.outline, view);
     geometry_.DrawIndexed(fillCount_, outlineCount_);

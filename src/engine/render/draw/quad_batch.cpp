@@ -43,16 +43,27 @@ void QuadBatch::Add(glm::vec4 place, glm::vec3 centre, glm::vec3 right, glm::vec
 }
 
 void QuadBatch::Add(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    vertices_.insert(vertices_.end(), {a, b, c, d});
 }
 
 void QuadBatch::Flush(const glm::mat4& viewProjection, gl::Depth depth) {
     if (vertices_.empty()) return;
+    // Shared corners are shaded once: a renderer on the processor shades every vertex that it is given.
+    const std::size_t quads = vertices_.size() / kCorners;
+    if (quads > indexedQuads_) {
+        indexedQuads_ = std::max(quads, 2 * indexedQuads_);
+        std::vector<std::uint32_t> indices;
+        indices.reserve(indexedQuads_ * 6);
+        for (std::uint32_t first = 0; first < indexedQuads_ * kCorners; first += kCorners) {
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        geometry_.SetIndices(indices);
+    }
     gl::SetState(true, depth);
     program_.Use();
     program_.Set("viewProjection", viewProjection);
     geometry_.SetVertices(vertices_, GL_STREAM_DRAW);
-    geometry_.Draw(0, static_cast<int>(vertices_.size()));
+    geometry_.DrawIndexed(0, static_cast<int>(quads * 6));
     vertices_.clear();
 }
 

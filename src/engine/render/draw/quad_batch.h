@@ -29,10 +29,17 @@ public:
     // Draws with the texture that is bound, and empties the batch.
     void Flush(const glm::mat4& viewProjection, gl::Depth depth = gl::Depth::Off);
 
+    // For drawing later, when the pictures that the quads name are still where they were.
+    std::vector<Vertex> Take() { return std::exchange(vertices_, {}); }
+    void Put(std::vector<Vertex> vertices) { vertices_ = std::move(vertices); }
+
 private:
+    static constexpr std::size_t kCorners = 4;
+
     gl::Program program_;
     gl::Geometry geometry_;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_;  // Four to a quad, in order around it.
+    std::size_t indexedQuads_ = 0;
 };
 
 }  // namespace gridhold::render

@@ -91,12 +91,9 @@ void SceneryPainter::Bake(const Map& map, const View& rest, glm::ivec2 size, int
     baked_->Advance(steps);
 }
 
-void SceneryPainter::DrawBaked(const View& view, const gl::RenderTarget& target, glm::ivec2 corner) {
+void SceneryPainter::DrawBaked(const View& view) {
+    // Drawn rather than copied even at rest: a copy would hold up this thread, where the driver's own threads draw.
     const gl::RenderTarget& picture = baked_->Picture();
-    if (!target.HasSamples() && SeeTheSame(view, rest_)) {
-        picture.CopyTo(target.Id(), (picture.Size() - restSize_) / 2, corner, restSize_);
-        return;
-    }
     gl::SetState(false);
     slide_.Use();
     slide_.Set("mapping", glm::mat4(Slide(view, baked_->Viewpoint())));

@@ -17,9 +17,8 @@ public:
     void Bake(const Map& map, const View& rest, glm::ivec2 size, int steps = MapBake::kSteps);
     void PrepareLive(const Map& map, int steps = MapBake::kSteps);
 
-    // A view that has left its rest, as in a shake, sees the picture slide with the ground.
-    // `target` is bound, and `corner` is that of its viewport.
-    void DrawBaked(const View& view, const gl::RenderTarget& target, glm::ivec2 corner);
+    // Into the bound target. A view that has left its rest, as in a shake, sees the picture slide with the ground.
+    void DrawBaked(const View& view);
 
     // Gives the canvas those props that its view can see.
     void AddLiveProps();

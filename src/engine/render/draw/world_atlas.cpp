@@ -53,10 +53,14 @@ glm::vec4 WorldAtlas::Find(std::string_view picture, float width) {
     return shelf.places.emplace(picture, place).first->second;
 }
 
+bool WorldAtlas::WillForget() const {
+    // What one batch needs all at once would only be rasterised again, every frame.
+    return usedHeight_ + kSpareHeight > kSide && firstBatchHeight_ >= 0 && usedHeight_ > firstBatchHeight_;
+}
+
 void WorldAtlas::MakeRoom() {
     if (firstBatchHeight_ < 0) firstBatchHeight_ = usedHeight_;
-    // What one batch needs all at once would only be rasterised again, every frame.
-    if (usedHeight_ + kSpareHeight <= kSide || usedHeight_ <= firstBatchHeight_) return;
+    if (!WillForget()) return;
     firstBatchHeight_ = -1;
     shelves_ = {};
     usedHeight_ = 0;

@@ -19,6 +19,8 @@ public:
 
     // Call between batches: forgets everything when little room is left, and with it Find's earlier answers.
     void MakeRoom();
+    // Whether the next MakeRoom will forget.
+    bool WillForget() const;
 
     void Bind() const { texture_.Bind(); }
 

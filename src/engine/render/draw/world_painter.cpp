@@ -11,7 +11,7 @@
 namespace gridhold::render {
 namespace {
 
-constexpr int kWindowSamples = 4;
+constexpr int kWorldSamples = 4;
 
 void BindViewport(const gl::RenderTarget& target, glm::ivec2 corner, glm::ivec2 size) {
     target.Bind();
@@ -29,16 +29,38 @@ void ClearAround(Color background, glm::ivec2 corner, glm::ivec2 size) {
 
 }  // namespace
 
+WorldPainter::Role WorldPainter::RoleOf(const Component& component) {
+    // Casting every component of a crowded stage costs a millisecond a frame; each class is cast once.
+    const std::type_info* type = &typeid(component);
+    if (const auto known = roles_.find(type); known != roles_.end()) return known->second;
+    Role role = Role::None;
+    if (dynamic_cast<const Visual*>(&component)) {
+        role = Role::Visual;
+    } else if (dynamic_cast<const WorldLabel*>(&component)) {
+        role = Role::Label;
+    } else if (dynamic_cast<const Scenery*>(&component)) {
+        role = Role::Scenery;
+    } else if (dynamic_cast<const ui::Canvas*>(&component)) {
+        role = Role::Interface;
+    }
+    return roles_[type] = role;
+}
+
 void WorldPainter::Gather(const Object& object) {
-    if (!object.IsActive() || object.Get<ui::Canvas>() != nullptr) return;
-    for (const auto& component : object.Components()) {
+    if (!object.IsActive()) return;
+    const auto& components = object.Components();
+    if (std::ranges::any_of(components, [&](const auto& c) { return RoleOf(*c) == Role::Interface; })) return;
+    for (const auto& component : components) {
         if (!component->IsLive()) continue;
-        if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
-            visuals_.push_back(visual);
-        } else if (const auto* label = dynamic_cast<const WorldLabel*>(component.get())) {
-            labels_.push_back(label);
-        } else if (const auto* scenery = dynamic_cast<const Scenery*>(component.get())) {
-            if (!scenery->map.empty()) scenery_ = scenery;
+        switch (RoleOf(*component)) {
+            case Role::Visual: visuals_.push_back(static_cast<const Visual*>(component.get())); break;
+            case Role::Label: labels_.push_back(static_cast<const WorldLabel*>(component.get())); break;
+            case Role::Scenery:
+                if (const auto* scenery = static_cast<const Scenery*>(component.get()); !scenery->map.empty()) {
+                    scenery_ = scenery;
+                }
+                break;
+            default: break;
         }
     }
     for (const auto& child : object.Children()) Gather(*child);
@@ -58,7 +80,15 @@ void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
     }
 }
 
-void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame, const gl::RenderTarget* sampled) {
+const gl::RenderTarget& WorldPainter::SmoothingTarget(const gl::RenderTarget& frame) {
+    if (antialiasing_ == Antialiasing::Off) return frame;
+    if (!smoothing_ || smoothing_->Size() != frame.Size()) {
+        smoothing_.emplace(frame.Size(), antialiasing_ == Antialiasing::Samples ? kWorldSamples : 0);
+    }
+    return *smoothing_;
+}
+
+void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame) {
     visuals_.clear();
     labels_.clear();
     scenery_ = nullptr;
@@ -73,7 +103,7 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     if (live) sceneryPainter_->AddLiveProps();
     for (const Visual* visual : visuals_) visual->Paint(canvas_, {visual->Owner().WorldMatrix()});
 
-    const gl::RenderTarget& target = sampled != nullptr && (live || canvas_.HasModels()) ? *sampled : frame;
+    const gl::RenderTarget& target = live || canvas_.HasModels() ? SmoothingTarget(frame) : frame;
     BindViewport(target, corner, size);
     if (scenery_ == nullptr || size != target.Size()) {
         ClearAround(camera.background, corner, size);
@@ -83,14 +113,29 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     if (live) {
         sceneryPainter_->DrawLiveBackdrop(view, scenery_->skyRotation);
     } else if (scenery_ != nullptr) {
-        sceneryPainter_->DrawBaked(view, target, corner);
+        sceneryPainter_->DrawBaked(view);
     }
+    // Each part is handed over as soon as it is laid out, so that a renderer on the processor draws it while this
+    // thread lays out the next; what reads the picture must wait for all of it.
     canvas_.DrawGround();
+    gl::Submit();
     canvas_.DrawModels();
+    gl::Submit();
 
-    if (&target != &frame) target.CopyTo(frame);
-    BindViewport(frame, corner, size);
-    canvas_.DrawAir();
+    if (target.HasSamples()) {
+        target.CopyTo(frame);
+        BindViewport(frame, corner, size);
+        canvas_.DrawAir();
+    } else if (&target != &frame) {
+        // The air goes through the filter too, which lets the one wait come after all of the world.
+        canvas_.DrawAir();
+        gl::Submit();
+        frame.Bind();
+        const PixelBox whole{{0, 0}, frame.Size()};
+        filter_.Draw(target.Color(), {&whole, 1}, false);
+    } else {
+        canvas_.DrawAir();
+    }
 }
 
 void WorldPainter::AddLabels(const Camera& camera, SpriteBatch& batch) {
@@ -114,28 +159,22 @@ void WorldPainter::PaintWindowContent(const Object& object, const glm::mat4& mat
     }
 }
 
-const gl::Texture& WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size) {
-    auto target =
-        std::ranges::find_if(windows_, [size](const WindowTarget& t) { return !t.inUse && t.picture.Size() == size; });
-    if (target == windows_.end()) target = windows_.insert(target, {gl::RenderTarget(size)});
-    target->inUse = true;
-
+Sprite WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size) {
+    // Air waiting for the filter names places in the atlas, which must not be forgotten before it is drawn.
+    if (canvas_.Atlas().WillForget()) windows_.Finish(canvas_);
     canvas_.Begin(view);
     PaintWindowContent(window, glm::mat4(1));
-    const bool smooth = canvas_.HasModels();
-    if (smooth && !target->sampled) target->sampled.emplace(size, kWindowSamples);
-    (smooth ? *target->sampled : target->picture).Bind();
-    gl::Clear(glm::vec4(0));
+    const Sprite picture = windows_.Open(size);
     canvas_.DrawGround();
     canvas_.DrawModels();
-    if (smooth) target->sampled->CopyTo(target->picture);
-    target->picture.Bind();
-    canvas_.DrawAir();
-    return target->picture.Color();
+    windows_.AddAir(canvas_);
+    // The next window is laid out while this one is drawn.
+    gl::Submit();
+    return picture;
 }
 
-void WorldPainter::EndFrame() {
-    std::erase_if(windows_, [](WindowTarget& target) { return !std::exchange(target.inUse, false); });
-}
+void WorldPainter::FinishWindows() { windows_.Finish(canvas_); }
+
+void WorldPainter::EndFrame() { windows_.EndFrame(); }
 
 }  // namespace gridhold::render

@@ -1,12 +1,16 @@
 // Draws the visuals of the object tree: the world as the main camera sees it, and those inside interface windows.
 #pragma once
 
-#include <list>
+#include <typeinfo>
+#include <unordered_map>
 
+#include "engine/render/antialiasing.h"
 #include "engine/render/draw/scenery_painter.h"
+#include "engine/render/draw/window_pages.h"
 
 namespace gridhold {
 class Camera;
+class Component;
 class Object;
 class Scenery;
 class SpriteBatch;
@@ -18,13 +22,17 @@ namespace gridhold::render {
 
 class WorldPainter {
 public:
-    // Draws into the camera's viewport of `frame`. Models go by way of `sampled`, if there is one, for smooth edges.
-    void DrawWorld(const Camera& camera, const gl::RenderTarget& frame, const gl::RenderTarget* sampled);
+    explicit WorldPainter(Antialiasing antialiasing) : antialiasing_(antialiasing), windows_(antialiasing) {}
+
+    // Draws into the camera's viewport of `frame`, which has a depth buffer.
+    void DrawWorld(const Camera& camera, const gl::RenderTarget& frame);
     // The bars and numbers that the last DrawWorld came across.
     void AddLabels(const Camera& camera, SpriteBatch& batch);
 
-    // The visuals on and below an object, in its own space, on a transparent ground. Valid until EndFrame.
-    const gl::Texture& DrawWindow(const Object& window, const View& view, glm::ivec2 size);
+    // The visuals on and below an object, in its own space, on a transparent ground. The picture is ready once
+    // FinishWindows has run, and valid until EndFrame.
+    Sprite DrawWindow(const Object& window, const View& view, glm::ivec2 size);
+    void FinishWindows();
     // Frees the targets of windows that are no longer drawn.
     void EndFrame();
 
@@ -32,19 +40,23 @@ public:
     SceneryPainter& MapPainter();
 
 private:
-    struct WindowTarget {
-        gl::RenderTarget picture;
-        std::optional<gl::RenderTarget> sampled;
-        bool inUse = false;
-    };
+    enum class Role { None, Visual, Label, Scenery, Interface };
 
+    Role RoleOf(const Component& component);
     void Gather(const Object& object);
     void PrepareScenery(const View& view, glm::ivec2 size);
     void PaintWindowContent(const Object& object, const glm::mat4& matrix);
+    // Where models go before they reach the frame; the frame itself when nothing smooths them.
+    const gl::RenderTarget& SmoothingTarget(const gl::RenderTarget& frame);
 
+    Antialiasing antialiasing_;
     Canvas3D canvas_;
     std::optional<SceneryPainter> sceneryPainter_;
-    std::list<WindowTarget> windows_;
+    WindowPages windows_;
+    std::optional<gl::RenderTarget> smoothing_;
+    EdgeFilter filter_;
+
+    std::unordered_map<const std::type_info*, Role> roles_;
 
     // Of the frame being drawn.
     std::vector<const Visual*> visuals_;
