@@ -164,6 +164,19 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, name_.Id());
 }
 
+ExactSampler::ExactSampler() : name_(Create<glGenSamplers, glDeleteSamplers>()) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glSamplerParameteri(name_.Id(), filter, GL_NEAREST);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(name_.Id(), wrap, GL_CLAMP_TO_EDGE);
+    }
+}
+
+void ExactSampler::Bind(int unit) const { glBindSampler(unit, name_.Id()); }
+
+void ExactSampler::Unbind(int unit) { glBindSampler(unit, 0); }
+
 RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool withDepth)
     : size_(size),
       color_(samples > 0 ? glm::ivec2(1) : size),

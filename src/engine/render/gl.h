@@ -107,6 +107,20 @@ private:
     glm::ivec2 size_;
 };
 
+// Reads a texture texel by texel. Where texels fall exactly on pixels that is what filtering would give, and a
+// software renderer does it in half the time.
+class ExactSampler {
+public:
+    ExactSampler();
+
+    // Until Unbind, whatever texture is bound to the unit.
+    void Bind(int unit = 0) const;
+    static void Unbind(int unit = 0);
+
+private:
+    Name name_;
+};
+
 // Colour and, unless it is only copied into, depth to draw into. Only a target without samples can be read or used as a
 // texture.
 class RenderTarget {

@@ -21,6 +21,9 @@ constexpr float kBlinkStrength = 0.75f;
 constexpr float kCrossFadeSeconds = 0.12f;
 constexpr Color kBlobColor = Color::Hex(0x4a1c38, 0.42f);
 constexpr float kCastShadowSpread = 1.2f;
+// A window that draws a unit fewer pixels high than this shows nothing of the close mesh that the field's does not:
+// the stage's camera draws the field's at about 60. The close one costs a software renderer four times as much.
+constexpr float kCloseDetailPixels = 110;
 
 void AddBlobShadow(Canvas3D& canvas, const Mesh& mesh, const Mat4& world, Vec3 feet, float alpha) {
     const float radius = std::clamp(mesh.bounds.Size().x * 0.56f, 0.3f, 0.78f) * glm::length(Vec3(world[0]));
@@ -75,7 +78,8 @@ void ModelView::PoseNow(const Model& shown, const Mesh& mesh, Pose& pose) const 
 void ModelView::Paint(Canvas3D& canvas, const Setting& setting) const {
     if (model.empty()) return;
     const Model& shown = Models().Get(model);
-    const Mesh& mesh = shown.MeshAt(fine || setting.closeUp ? Detail::Close : Detail::Field);
+    const bool close = fine || (setting.closeUp && setting.unitPixels >= kCloseDetailPixels);
+    const Mesh& mesh = shown.MeshAt(close ? Detail::Close : Detail::Field);
     if (mesh.vertices.empty()) return;
 
     const Vec3 position = setting.world[3];

@@ -30,7 +30,7 @@ public:
     float flash = 0;  // From its own colours to white.
     float lean = 0;   // Degrees back about the world's x, so that a camera overhead sees a face and not a scalp.
     bool blobShadow = false;
-    bool fine = false;  // The mesh meant for a close look: for a boss.
+    bool fine = false;  // The mesh meant for a close look, however small it is drawn: for a boss.
     // The clip of resources/Poses to play on the game's clock. An Animator on this object or above it overrides that
     // with the clip named after its state. Empty is a rigid model, whatever animates its object.
     std::string clip;

@@ -14,15 +14,20 @@ constexpr float kRoomToMove = 1.3f;
 constexpr float kLeastHeight = 1.6f;  // A small creature is not blown up to a large one's size.
 constexpr int kMostPixels = 4096;
 
-render::View FramingOf(const ModelView* model, float aspect) {
+struct Framing {
+    Vec3 focus;
+    float height;
+};
+
+Framing FramingOf(const ModelView* model, float aspect) {
     const render::space::Box bounds = model != nullptr ? model->Bounds() : render::space::Box();
-    if (bounds.Empty()) return render::StudioView(Vec3(0), kLeastHeight, aspect);
+    if (bounds.Empty()) return {Vec3(0), kLeastHeight};
 
     const Vec3 reach = glm::max(glm::abs(bounds.low), glm::abs(bounds.high));
     const float low = std::min(bounds.low.y, 0.0f);
     const float height =
         std::max({(bounds.high.y - low) * kRoomToMove, 2.2f * std::max(reach.x, reach.z) / aspect, kLeastHeight});
-    return render::StudioView({0, (low + bounds.high.y) / 2, 0}, height, aspect);
+    return {{0, (low + bounds.high.y) / 2, 0}, height};
 }
 
 }  // namespace
@@ -30,10 +35,10 @@ render::View FramingOf(const ModelView* model, float aspect) {
 void ModelWindow::Draw(SpriteBatch& batch, const Box2& box, const Placement& placement, Color tint) {
     if (box.Empty()) return;
     const float aspect = box.Size().x / box.Size().y;
-    const render::View view =
-        height > 0 ? render::StudioView(focus, height, aspect) : FramingOf(Owner().GetInChildren<ModelView>(), aspect);
+    const Framing framing = height > 0 ? Framing{focus, height} : FramingOf(Owner().GetInChildren<ModelView>(), aspect);
     const glm::ivec2 pixels = glm::clamp(glm::ivec2(glm::round(box.Size() * batch.PixelsPerUnit())), 1, kMostPixels);
-    const Sprite picture = Renderer::Get().Painter().DrawWindow(Owner(), view, pixels);
+    const Sprite picture = Renderer::Get().Painter().DrawWindow(
+        Owner(), render::StudioView(framing.focus, framing.height, aspect), pixels, pixels.y / framing.height);
     batch.DrawSprite(picture, box, placement, GetColor() * tint);
 }
 

@@ -249,6 +249,7 @@ struct SpriteBatch::State {
     float opaqueArea = 0;
     Box2 opaqueBounds;
     StillLayers layers;
+    gl::ExactSampler exact;
 
     void DrawList(const SpriteList& drawn) {
         if (drawn.vertices.empty()) return;
@@ -271,8 +272,10 @@ struct SpriteBatch::State {
             glScissor(corner.x, corner.y, size.x, size.y);
             glBindTexture(GL_TEXTURE_2D, run.texture);
             if (run.opaque) glDisable(GL_BLEND);
+            if (run.exact) exact.Bind();
             geometry.Draw(run.first, drawn.End(i) - run.first);
             if (run.opaque) glEnable(GL_BLEND);
+            if (run.exact) gl::ExactSampler::Unbind();
         }
         glDisable(GL_SCISSOR_TEST);
     }

@@ -22,6 +22,7 @@ struct SpriteRun {
     Box2 clip;
     int first;
     bool opaque = false;  // Drawn without blending, over whatever is there.
+    bool exact = false;   // Its texels fall exactly on pixels.
 };
 
 struct SpriteList {

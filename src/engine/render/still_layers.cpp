@@ -211,7 +211,8 @@ void StillLayers::Compose(SpriteList& list, const std::vector<Element>& elements
         composed.runs.push_back({layer->picture.Color().Id(),
                                  {{}, frame.viewSize},
                                  static_cast<int>(composed.vertices.size()),
-                                 layer->opaque});
+                                 layer->opaque,
+                                 true});
         if (layer->opaque) {
             AddQuad(composed, {{}, frame.viewSize}, frame);
         } else {

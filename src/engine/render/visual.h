@@ -14,6 +14,7 @@ class Canvas3D;
 struct Setting {
     Mat4 world{1};         // Where the visual's object is drawn.
     bool closeUp = false;  // In a window of the interface, not in the field.
+    float unitPixels = 0;  // In a window: how many pixels high a world unit is drawn.
 };
 
 }  // namespace render

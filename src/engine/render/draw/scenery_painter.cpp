@@ -98,7 +98,11 @@ void SceneryPainter::DrawBaked(const View& view) {
     slide_.Use();
     slide_.Set("mapping", glm::mat4(Slide(view, baked_->Viewpoint())));
     picture.Color().Bind();
+    // At rest every pixel meets a texel of the picture, made for that view.
+    const bool still = SeeTheSame(view, rest_);
+    if (still) exact_.Bind();
     screen_.Draw(0, 3);
+    if (still) gl::ExactSampler::Unbind();
 }
 
 void SceneryPainter::PrepareLive(const Map& map, int steps) {

@@ -33,6 +33,7 @@ private:
     gl::Geometry screen_;
     gl::Program slide_;
     gl::Program sky_;
+    gl::ExactSampler exact_;
 
     std::optional<MapBake> baked_;  // Wider than the view from `rest_` by a margin on every side.
     View rest_;

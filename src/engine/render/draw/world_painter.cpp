@@ -147,23 +147,25 @@ void WorldPainter::AddLabels(const Camera& camera, SpriteBatch& batch) {
     }
 }
 
-void WorldPainter::PaintWindowContent(const Object& object, const glm::mat4& matrix) {
+void WorldPainter::PaintWindowContent(const Object& object, const glm::mat4& matrix, float unitPixels) {
     for (const auto& component : object.Components()) {
         const auto* visual = dynamic_cast<const Visual*>(component.get());
-        if (visual != nullptr && visual->IsLive()) visual->Paint(canvas_, {matrix, true});
+        if (visual != nullptr && visual->IsLive()) visual->Paint(canvas_, {matrix, true, unitPixels});
     }
     for (const auto& child : object.Children()) {
         if (!child->IsActive()) continue;
-        PaintWindowContent(*child, matrix * space::Move(child->LocalPosition()) *
-                                       glm::mat4_cast(child->LocalRotation()) * space::Scale(child->LocalScale()));
+        PaintWindowContent(*child,
+                           matrix * space::Move(child->LocalPosition()) * glm::mat4_cast(child->LocalRotation()) *
+                               space::Scale(child->LocalScale()),
+                           unitPixels);
     }
 }
 
-Sprite WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size) {
+Sprite WorldPainter::DrawWindow(const Object& window, const View& view, glm::ivec2 size, float unitPixels) {
     // Air waiting for the filter names places in the atlas, which must not be forgotten before it is drawn.
     if (canvas_.Atlas().WillForget()) windows_.Finish(canvas_);
     canvas_.Begin(view);
-    PaintWindowContent(window, glm::mat4(1));
+    PaintWindowContent(window, glm::mat4(1), unitPixels);
     const Sprite picture = windows_.Open(size);
     canvas_.DrawGround();
     canvas_.DrawModels();

@@ -31,7 +31,8 @@ public:
 
     // The visuals on and below an object, in its own space, on a transparent ground. The picture is ready once
     // FinishWindows has run, and valid until EndFrame.
-    Sprite DrawWindow(const Object& window, const View& view, glm::ivec2 size);
+    // `unitPixels` is how many pixels high a world unit is drawn there.
+    Sprite DrawWindow(const Object& window, const View& view, glm::ivec2 size, float unitPixels);
     void FinishWindows();
     // Frees the targets of windows that are no longer drawn.
     void EndFrame();
@@ -45,7 +46,7 @@ private:
     Role RoleOf(const Component& component);
     void Gather(const Object& object);
     void PrepareScenery(const View& view, glm::ivec2 size);
-    void PaintWindowContent(const Object& object, const glm::mat4& matrix);
+    void PaintWindowContent(const Object& object, const glm::mat4& matrix, float unitPixels);
     // Where models go before they reach the frame; the frame itself when nothing smooths them.
     const gl::RenderTarget& SmoothingTarget(const gl::RenderTarget& frame);
 
