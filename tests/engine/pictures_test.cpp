@@ -175,7 +175,7 @@ TEST_F(DrawingTest, AStillStretchIsDrawnFromAPictureThatFollowsEveryChange) {
                                       ui::Picture("halo").Size(900).Tint(Color::Hex(0xff6040, 0.7f)).Name("Halo"),
                                       ui::Fill(kWhite.WithAlpha(0.5f)).Size(300).Name("Flicker"),
                                       ui::Picture("sunburst").Size(1000).Tint(kWhite.WithAlpha(0.4f)).Name("Rays"),
-                                      ui::Fill(Color::Hex(0x2040ff, 0.3f)).Stretch(200)));
+                                      ui::Fill(Color::Hex(0x2040ff, 0.3f)).Size(1000)));
     const gl::RenderTarget target({108, 192});
     const auto draw = [&](SpriteBatch& with) {
         host.RunFrame();

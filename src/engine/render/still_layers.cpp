@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace gridhold {
 namespace {
@@ -10,8 +11,11 @@ namespace {
 // changes again at once costs more than it saves.
 constexpr int kSettledFrames = 3;
 // Layers of less than this share of the screen, all told, are cheap enough as they are.
-constexpr float kLeastCover = 0.5f;
-constexpr std::size_t kMostLayers = 3;
+constexpr float kLeastCover = 0.25f;
+// A layer is drawn over the squares that its stretch touches, which must be much less than the stretch itself.
+constexpr float kMostOfItsArea = 0.8f;
+constexpr std::size_t kMostLayers = 4;
+constexpr std::size_t kMostUnworthy = 256;
 // Where a stretch drew is found in squares of this many pixels.
 constexpr int kCell = 32;
 
@@ -105,6 +109,8 @@ void AddQuad(SpriteList& list, const Box2& box, const StillLayers::Frame& frame)
     list.vertices.insert(list.vertices.end(), {a, b, c, a, c, d});
 }
 
+float Area(const Box2& box) { return box.Size().x * box.Size().y; }
+
 bool SameFrame(const StillLayers::Frame& a, const StillLayers::Frame& b) {
     return a.viewSize == b.viewSize && a.pixels == b.pixels && a.epoch == b.epoch;
 }
@@ -153,14 +159,15 @@ std::vector<StillLayers::Stretch> StillLayers::FindStretches(const SpriteList& l
             Mix(key, reinterpret_cast<std::uintptr_t>(elements[i].id));
             Mix(key, seen_[elements[i].id].look);
         }
+        // Over one colour, even a single element gains: its layer is opaque, and replaces the frame's pixels.
         const bool bottom = first == 0 && elements[0].first == 0 && frame.ground.has_value();
         if (bottom) MixBytes(key, *frame.ground);
-        if (i - first < 2 || area < enough) continue;
+        if ((i - first < 2 && !bottom) || area < enough || unworthy_.contains(key)) continue;
         const int age = ages[key] = stretchAges_.contains(key) ? stretchAges_[key] + 1 : 1;
         if (age < kSettledFrames) continue;
         const int endVertex = i < elements.size() ? elements[i].first : static_cast<int>(list.vertices.size());
         stretches.push_back(
-            {static_cast<int>(first), static_cast<int>(i), elements[first].first, endVertex, key, bottom});
+            {static_cast<int>(first), static_cast<int>(i), elements[first].first, endVertex, key, bottom, area});
     }
     stretchAges_ = std::move(ages);
     return stretches;
@@ -172,13 +179,23 @@ StillLayers::Layer* StillLayers::LayerFor(const Stretch& stretch, const SpriteLi
     if (known != layers_.end()) return &*known;
     if (layers_.size() >= kMostLayers) return nullptr;
 
-    Layer& layer =
-        layers_.emplace_back(Layer{stretch.key, gl::RenderTarget(frame.pixels, 0, false), {}, stretch.bottom, false});
     const SpriteList part = list.Slice(stretch.firstVertex, stretch.endVertex);
+    std::vector<Box2> boxes;
+    if (!stretch.bottom) {
+        boxes = CoveredBoxes(part, frame);
+        const float covered = std::accumulate(boxes.begin(), boxes.end(), 0.0f,
+                                              [](float sum, const Box2& box) { return sum + Area(box); });
+        if (covered > kMostOfItsArea * stretch.area) {
+            if (unworthy_.size() >= kMostUnworthy) unworthy_.clear();
+            unworthy_.insert(stretch.key);
+            return nullptr;
+        }
+    }
+    Layer& layer = layers_.emplace_back(
+        Layer{stretch.key, gl::RenderTarget(frame.pixels, 0, false), std::move(boxes), stretch.bottom, false});
     layer.picture.Bind();
     gl::Clear(stretch.bottom ? ToVector(*frame.ground) : glm::vec4(0));
     draw(part);
-    if (!layer.opaque) layer.boxes = CoveredBoxes(part, frame);
     return &layer;
 }
 
@@ -188,6 +205,7 @@ void StillLayers::Compose(SpriteList& list, const std::vector<Element>& elements
         seen_.clear();
         stretchAges_.clear();
         layers_.clear();
+        unworthy_.clear();
     }
     last_ = frame;
     for (Layer& layer : layers_) layer.used = false;

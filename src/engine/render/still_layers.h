@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/color.h"
 #include "engine/render/sprite_runs.h"
@@ -53,6 +54,7 @@ private:
         int endVertex;
         std::uint64_t key;
         bool bottom;  // Over the ground, with nothing drawn before it.
+        float area;   // Of all its triangles, in canvas units.
     };
 
     struct Layer {
@@ -69,6 +71,7 @@ private:
 
     std::unordered_map<const void*, Seen> seen_;
     std::unordered_map<std::uint64_t, int> stretchAges_;
+    std::unordered_set<std::uint64_t> unworthy_;  // Stretches whose layer would cost as much as they do.
     std::list<Layer> layers_;
     std::optional<Frame> last_;
 };
