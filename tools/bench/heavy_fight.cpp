@@ -62,7 +62,7 @@ void HeavyFightDraw(benchmark::State& state, std::optional<Antialiasing> antiali
     for ([[maybe_unused]] auto iteration : state) {
         frames.Time([&] {
             scene.Advance();
-            figures = Renderer::Get().DrawFrame();
+            figures = DrawnFrames::Draw();
         });
     }
     state.counters["draws"] = figures.drawCalls;

@@ -31,7 +31,7 @@ void LobbyFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         frames.Time([&] {
             game.Frame();
-            figures = Renderer::Get().DrawFrame();
+            figures = DrawnFrames::Draw();
         });
     }
     state.counters["draws"] = figures.drawCalls;

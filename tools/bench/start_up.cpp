@@ -10,13 +10,16 @@ namespace {
 
 void ShowFrame(Driver& game) {
     game.Frame();
-    if (game.Draw()) Renderer::Get().Finish();
+    game.Draw();
 }
 
 // Once only: a second launch would find the tables and the models already read.
 void LaunchToTitle(benchmark::State& state) {
     std::optional<Driver> game;
-    for ([[maybe_unused]] auto iteration : state) ShowFrame(game.emplace());
+    for ([[maybe_unused]] auto iteration : state) {
+        ShowFrame(game.emplace());
+        if (Renderer::Exists()) Renderer::Get().Finish();
+    }
 }
 BENCHMARK(LaunchToTitle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

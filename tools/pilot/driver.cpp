@@ -125,7 +125,8 @@ bool Driver::Draw() {
     if (!run_->context) run_->context.emplace();
     if (!run_->context->Problem().empty()) return Fault(run_->context->Problem());
     if (!run_->renderer) run_->renderer.emplace(run_->antialiasing);
-    run_->renderer->DrawFrame();
+    // As the window does, the last frame is finished once this one is laid out.
+    run_->renderer->DrawFrame([&renderer = *run_->renderer] { renderer.Finish(); });
     return true;
 }
 

@@ -56,9 +56,12 @@ void WindowHost::Run() {
 void WindowHost::RunFrame(InputFrame input) {
     Application::Get().SetScreenSize(window_->PixelSize());
     engine_.RunFrame(ReadClocks(), std::move(input));
-    renderer_.DrawFrame();
+    // The last frame is swapped in once this one is laid out, which gives the renderer the time to finish it.
+    renderer_.DrawFrame([this] {
+        if (presented_) window_->Swap();
+    });
     renderer_.Present();
-    window_->Swap();
+    presented_ = true;
 }
 
 ClockReading WindowHost::ReadClocks() const {

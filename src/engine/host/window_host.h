@@ -30,6 +30,7 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     Renderer renderer_;
     Engine engine_;
+    bool presented_ = false;  // A frame waits in the window's back buffer for its swap.
 };
 
 }  // namespace gridhold

@@ -47,7 +47,7 @@ render::WorldPainter& Renderer::Painter() { return state_->painter; }
 
 Antialiasing Renderer::Smoothing() const { return state_->antialiasing; }
 
-FrameFigures Renderer::DrawFrame() {
+FrameFigures Renderer::DrawFrame(const Action& showLast) {
     State& state = *state_;
     gl::FrameCounters() = {};
     const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
@@ -64,9 +64,13 @@ FrameFigures Renderer::DrawFrame() {
     const bool worldShows = camera != nullptr && !state.batch.CoversView();
     if (worldShows) {
         Physics::Get().WithBodiesInterpolated([&] {
-            state.painter.DrawWorld(*camera, state.frame);
+            state.painter.LayOutWorld(*camera);
             state.batch.Underneath([&] { state.painter.AddLabels(*camera, state.batch); });
         });
+    }
+    if (showLast) showLast();
+    if (worldShows) {
+        state.painter.DrawWorld(*camera, state.frame);
     } else {
         state.frame.Bind();
         gl::Clear(ToVector(kBars));

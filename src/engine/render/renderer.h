@@ -10,6 +10,7 @@
 #include "engine/core/color.h"
 #include "engine/core/result.h"
 #include "engine/core/service.h"
+#include "engine/core/signal.h"
 #include "engine/render/antialiasing.h"
 #include "engine/render/bitmap.h"
 
@@ -32,7 +33,9 @@ public:
     ~Renderer();
 
     // Draws the game as it stands, at the application's screen size, into a frame of the renderer's own.
-    FrameFigures DrawFrame();
+    // `showLast` runs once this frame is laid out and before it is drawn, which is when a window shows the last one:
+    // a renderer on the processor finishes that frame while this one is laid out.
+    FrameFigures DrawFrame(const Action& showLast = {});
 
     // These take the last frame drawn. Present copies it to the context's window, ready for a swap.
     void Present() const;

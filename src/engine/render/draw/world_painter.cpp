@@ -88,21 +88,25 @@ const gl::RenderTarget& WorldPainter::SmoothingTarget(const gl::RenderTarget& fr
     return *smoothing_;
 }
 
-void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame) {
+void WorldPainter::LayOutWorld(const Camera& camera) {
     visuals_.clear();
     labels_.clear();
     scenery_ = nullptr;
     Gather(World::Get().Root());
 
     const View view = camera.View();
-    const glm::ivec2 corner = camera.PixelViewport().min;
-    const glm::ivec2 size = camera.PixelViewport().Size();
     const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
-    if (scenery_ != nullptr) PrepareScenery(view, size);
+    if (scenery_ != nullptr) PrepareScenery(view, camera.PixelViewport().Size());
     canvas_.Begin(view);
     if (live) sceneryPainter_->AddLiveProps();
     for (const Visual* visual : visuals_) visual->Paint(canvas_, {visual->Owner().WorldMatrix()});
+}
 
+void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame) {
+    const View& view = canvas_.CurrentView();
+    const glm::ivec2 corner = camera.PixelViewport().min;
+    const glm::ivec2 size = camera.PixelViewport().Size();
+    const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
     const gl::RenderTarget& target = live || canvas_.HasModels() ? SmoothingTarget(frame) : frame;
     BindViewport(target, corner, size);
     if (scenery_ == nullptr || size != target.Size()) {

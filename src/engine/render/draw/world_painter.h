@@ -24,9 +24,11 @@ class WorldPainter {
 public:
     explicit WorldPainter(Antialiasing antialiasing) : antialiasing_(antialiasing), windows_(antialiasing) {}
 
-    // Draws into the camera's viewport of `frame`, which has a depth buffer.
+    // Finds and poses what the camera sees, for DrawWorld. Nothing is drawn into the frame yet.
+    void LayOutWorld(const Camera& camera);
+    // Draws what was laid out into the camera's viewport of `frame`, which has a depth buffer.
     void DrawWorld(const Camera& camera, const gl::RenderTarget& frame);
-    // The bars and numbers that the last DrawWorld came across.
+    // The bars and numbers that the last LayOutWorld came across.
     void AddLabels(const Camera& camera, SpriteBatch& batch);
 
     // The visuals on and below an object, in its own space, on a transparent ground. The picture is ready once
