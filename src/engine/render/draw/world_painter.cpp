@@ -71,6 +71,8 @@ SceneryPainter& WorldPainter::MapPainter() {
     return *sceneryPainter_;
 }
 
+bool WorldPainter::HasLiveScenery() const { return scenery_ != nullptr && scenery_->form == Scenery::Form::Live; }
+
 void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
     const Map& map = Maps().Get(scenery_->map);
     if (scenery_->form == Scenery::Form::Live) {
@@ -95,7 +97,7 @@ void WorldPainter::LayOutWorld(const Camera& camera) {
     Gather(World::Get().Root());
 
     const View view = camera.View();
-    const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
+    const bool live = HasLiveScenery();
     if (scenery_ != nullptr) PrepareScenery(view, camera.PixelViewport().Size());
     canvas_.Begin(view);
     if (live) sceneryPainter_->AddLiveProps();
@@ -106,7 +108,7 @@ void WorldPainter::DrawWorld(const Camera& camera, const gl::RenderTarget& frame
     const View& view = canvas_.CurrentView();
     const glm::ivec2 corner = camera.PixelViewport().min;
     const glm::ivec2 size = camera.PixelViewport().Size();
-    const bool live = scenery_ != nullptr && scenery_->form == Scenery::Form::Live;
+    const bool live = HasLiveScenery();
     const gl::RenderTarget& target = live || canvas_.HasModels() ? SmoothingTarget(frame) : frame;
     BindViewport(target, corner, size);
     if (scenery_ == nullptr || size != target.Size()) {

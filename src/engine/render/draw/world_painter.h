@@ -47,6 +47,7 @@ private:
 
     Role RoleOf(const Component& component);
     void Gather(const Object& object);
+    bool HasLiveScenery() const;
     void PrepareScenery(const View& view, glm::ivec2 size);
     void PaintWindowContent(const Object& object, const glm::mat4& matrix, float unitPixels);
     // Where models go before they reach the frame; the frame itself when nothing smooths them.
