@@ -77,6 +77,8 @@ FrameFigures Renderer::DrawFrame(const Action& showLast) {
     }
     DrawInterface(worldShows ? std::nullopt : std::optional(kBars));
     state.painter.EndFrame();
+    // A renderer on the processor draws the rest of the frame while the next one is played.
+    gl::Submit();
     return {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles, state.batch.StillLayerCount()};
 }
 
@@ -92,6 +94,7 @@ void Renderer::DrawInterface(std::optional<Color> ground) {
 void Renderer::Present() const {
     state_->frame.CopyTo(0, {0, 0}, {0, 0}, state_->frame.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Submit();
 }
 
 Bitmap Renderer::ReadFrame() const {
