@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/scene/world.h"
 
 namespace gridhold {
@@ -53,6 +54,8 @@ void Scenes::Advance() {
     World::Get().ReplaceScene(scene.name, scene.build);
     loaded.Emit(scene.name);
     World::Get().RunStarts();
+    // What the last scene and the loading held.
+    ReturnFreeMemory();
 }
 
 }  // namespace gridhold

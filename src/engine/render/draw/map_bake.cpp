@@ -1,6 +1,6 @@
 #include "engine/render/draw/map_bake.h"
 
-#include <malloc.h>
+#include "engine/core/memory.h"
 
 namespace gridhold::render {
 namespace {
@@ -42,8 +42,8 @@ void MapBake::Advance(int steps) {
     }
     if (stepsDone_ < kSteps || !bench_) return;
     bench_.reset();
-    // The allocator would keep the bench's memory, and the last map's, among the small things made since.
-    malloc_trim(0);
+    // The bench's memory, and the last map's.
+    ReturnFreeMemory();
 }
 
 // All strips are equally high, so the last overlaps the one below it.
