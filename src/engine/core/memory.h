@@ -5,7 +5,7 @@ namespace gridhold {
 
 // Hands the pages that the allocator holds free back to the system. After a burst of freeing, as at the end of a
 // loading, the allocator would keep them among the small things made since, and a phone counts them as the game's.
-// Takes a few milliseconds.
+// Takes about a millisecond.
 void ReturnFreeMemory();
 
 }  // namespace gridhold

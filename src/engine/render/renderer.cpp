@@ -51,8 +51,7 @@ FrameFigures Renderer::DrawFrame(const Action& showLast) {
     State& state = *state_;
     gl::FrameCounters() = {};
     const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
-    // Models reach the frame itself only when nothing smooths them; otherwise its depth would go unused.
-    if (size != state.frame.Size()) state.frame = gl::RenderTarget(size, 0, state.antialiasing == Antialiasing::Off);
+    if (size != state.frame.Size()) state.frame = gl::RenderTarget(size, 0, state.painter.DrawsModelsIntoFrame());
 
     // The interface first: the windows in it then have their pictures drawing while the world is painted, and the
     // world is left out when the interface hides it all.

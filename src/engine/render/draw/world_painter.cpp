@@ -83,7 +83,7 @@ void WorldPainter::PrepareScenery(const View& view, glm::ivec2 size) {
 }
 
 const gl::RenderTarget& WorldPainter::SmoothingTarget(const gl::RenderTarget& frame) {
-    if (antialiasing_ == Antialiasing::Off) return frame;
+    if (DrawsModelsIntoFrame()) return frame;
     if (!smoothing_ || smoothing_->Size() != frame.Size()) {
         smoothing_.emplace(frame.Size(), antialiasing_ == Antialiasing::Samples ? kWorldSamples : 0);
     }

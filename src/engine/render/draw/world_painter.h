@@ -39,6 +39,10 @@ public:
     // Frees the targets of windows that are no longer drawn.
     void EndFrame();
 
+    // Whether models are drawn straight into the frame, which then needs a depth buffer of its own: only when
+    // nothing smooths them.
+    bool DrawsModelsIntoFrame() const { return antialiasing_ == Antialiasing::Off; }
+
     Canvas3D& Canvas() { return canvas_; }
     SceneryPainter& MapPainter();
 
