@@ -16,11 +16,6 @@ namespace gridhold {
 
 class DrawnFrames {
 public:
-    // Draws the frame as the window does.
-    static FrameFigures Draw() {
-        return Renderer::Get().DrawFrame([] { Renderer::Get().Finish(); });
-    }
-
     // Runs `work`, which plays a frame and draws it as the window does. Gives the seconds it took.
     template <class Work>
     double Time(Work&& work) {

@@ -62,7 +62,7 @@ void HeavyFightDraw(benchmark::State& state, std::optional<Antialiasing> antiali
     for ([[maybe_unused]] auto iteration : state) {
         frames.Time([&] {
             scene.Advance();
-            figures = DrawnFrames::Draw();
+            figures = scene.driver.Draw().value_or(FrameFigures{});
         });
     }
     state.counters["draws"] = figures.drawCalls;

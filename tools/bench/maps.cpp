@@ -31,7 +31,7 @@ void LobbyFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         frames.Time([&] {
             game.Frame();
-            figures = DrawnFrames::Draw();
+            figures = game.Draw().value_or(FrameFigures{});
         });
     }
     state.counters["draws"] = figures.drawCalls;

@@ -121,13 +121,15 @@ bool Driver::UntilScene(std::string_view scene, double patience) {
     return Until(fmt::format("the scene {}", scene), arrived, patience);
 }
 
-bool Driver::Draw() {
+std::optional<FrameFigures> Driver::Draw() {
     if (!run_->context) run_->context.emplace();
-    if (!run_->context->Problem().empty()) return Fault(run_->context->Problem());
+    if (!run_->context->Problem().empty()) {
+        Fault(run_->context->Problem());
+        return std::nullopt;
+    }
     if (!run_->renderer) run_->renderer.emplace(run_->antialiasing);
     // As the window does, the last frame is finished once this one is laid out.
-    run_->renderer->DrawFrame([&renderer = *run_->renderer] { renderer.Finish(); });
-    return true;
+    return run_->renderer->DrawFrame([&renderer = *run_->renderer] { renderer.Finish(); });
 }
 
 bool Driver::Shot(const std::filesystem::path& file) {

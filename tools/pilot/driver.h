@@ -19,6 +19,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
 #include "engine/render/antialiasing.h"
+#include "engine/render/renderer.h"
 #include "pilot/prepared_account.h"
 #include "pilot/temporary_folder.h"
 
@@ -89,8 +90,9 @@ public:
     std::string TextOf(std::string_view name) const;
     Vec2 CenterOf(Object& element) const;
 
-    // Both draw a frame; Shot also writes it as a PNG.
-    bool Draw();
+    // Both draw a frame as the window does; Shot also writes it as a PNG. Draw gives its figures, or nothing when
+    // there is no drawing here.
+    std::optional<FrameFigures> Draw();
     bool Shot(const std::filesystem::path& file);
     // Records a fault for each text that overflows, has a blank glyph or lacks its key, and each missing picture.
     void CheckScreen();
