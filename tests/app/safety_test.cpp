@@ -153,34 +153,111 @@ TEST_F(SafetyTest, ADiskThatFillsUpIsAnnouncedOnceAndLosesNothing) {
     EXPECT_EQ(ReadStoredAccount(folder.Path())->play.gem, RichAccount().play.gem - 2);
 }
 
-TEST_F(SafetyTest, ACheckInOnAFullDiskPaysOnceItIsRecordedAndNeverAgain) {
-    const auto gold = [this] { return game->TextOf("Gold"); };
-    OpenLobby({{.coin = 0, .maxClearStage = 3}}, {.dataFolder = folder.Path()});
-    game->Tap("daily");
+// The check-in's gold, its receipt and the device's mark, whatever cuts the game off.
+class CheckInTest : public SafetyTest {
+protected:
+    static constexpr const char* kMark = R"("Daily": 1)";
+
+    std::string Gold() const { return game->TextOf("Gold"); }
+    bool Marked() const {
+        const Result<std::string> prefs = ReadFile(folder.Path() / Prefs::kFile);
+        return prefs && prefs->find(kMark) != std::string::npos;
+    }
+    int StoredGold() const { return ReadStoredAccount(folder.Path())->play.coin; }
+    int StoredReceipts() const {
+        SQLite::Database db(saveFile.string());
+        return db.execAndGet("SELECT count(*) FROM cells WHERE column_name = 'receipt_daily'").getInt();
+    }
+
+    void OpenDaily() {
+        OpenLobby({{.coin = 0, .maxClearStage = 3}}, {.dataFolder = folder.Path()});
+        // What the lobby is still writing must not meet the disk that the test is about to spoil.
+        ASSERT_TRUE(Prefs::Flush());
+        ASSERT_TRUE(game->Backend().Flush());
+        game->Tap("daily");
+    }
+    // Frames until this long has passed on the game's clock and on the wall's, where the saves are retried.
+    void PassRealTime(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        game->Wait(seconds);
+        while (std::chrono::steady_clock::now() < end) game->Frame();
+    }
+    // The second start: the gift is offered again or shown as taken, and a check-in pays only what is still owed.
+    void CheckInAgain(bool offered) {
+        game->Launch();
+        game->UntilScene("Lobby");
+        game->Wait(0.5);
+        game->Tap("daily");
+        EXPECT_NE(game->Sees("Checked"), offered);
+        game->Tap("daily_check");
+        PassRealTime(0.2);
+        EXPECT_EQ(Gold(), "10");
+        game->Quit();
+        EXPECT_EQ(StoredGold(), 10);
+        EXPECT_EQ(StoredReceipts(), 1);
+        EXPECT_TRUE(Marked());
+    }
+};
+
+TEST_F(CheckInTest, OnAFullDiskIsPaidOnceThereIsRoomAndNeverAgain) {
+    OpenDaily();
     {
         const FullDisk full;
         game->Tap("daily_check");
-        game->Wait(0.5);
-        // Paid before it is recorded, the gift would be paid again by the next start.
-        EXPECT_EQ(gold(), "0");
+        PassRealTime(1.5);
         EXPECT_TRUE(game->Reads("Progress cannot be saved now"));
-        EXPECT_TRUE(game->Reads(Prefs::kFile));
+        EXPECT_TRUE(game->Reads(Prefs::kFile) || game->Reads(saveFile.string()));
     }
-    EXPECT_TRUE(game->TakeFault("preferences are kept in memory"));
-    game->TakeFault("Progress is kept in memory");
+    game->TakeFault("preferences are kept in memory");
+    EXPECT_TRUE(game->TakeFault("Progress is kept in memory"));
     game->Tap("PopupOK");
-    EXPECT_TRUE(game->Until("the gold", [&] { return gold() == "10"; }));
-
+    EXPECT_EQ(Gold(), "10");
+    PassRealTime(1.5);
+    EXPECT_EQ(Prefs::GetInt("Daily"), 1);
     game->Quit();
-    EXPECT_EQ(ReadStoredAccount(folder.Path())->play.coin, 10);
-    EXPECT_THAT(*ReadFile(folder.Path() / Prefs::kFile), HasSubstr(R"("Daily": 1)"));
-    game->Launch();
-    game->UntilScene("Lobby");
-    game->Wait(0.5);
-    game->Tap("daily");
-    game->Tap("daily_check");
-    game->Wait(0.5);
-    EXPECT_EQ(gold(), "10");
+    EXPECT_EQ(StoredGold(), 10);
+    EXPECT_TRUE(Marked());
+    CheckInAgain(false);
+}
+
+// A quit that the saves do not survive gives the gift back, even where the preferences are written as the game
+// ends; one that the preferences do not survive leaves the receipt to say that the gold was paid.
+TEST_F(CheckInTest, CutOffByAQuitIsPaidExactlyOnce) {
+    enum class Refusal { FullDisk, Saves, Preferences };
+    for (const Refusal refusal : {Refusal::FullDisk, Refusal::Saves, Refusal::Preferences}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        OpenDaily();
+        {
+            std::optional<FullDisk> full;
+            std::optional<SQLite::Database> other;
+            const std::filesystem::path draft = folder.Path() / (std::string(Prefs::kFile) + ".new");
+            if (refusal == Refusal::FullDisk) full.emplace();
+            if (refusal == Refusal::Saves) {
+                // Another connection that holds the write lock refuses every commit, and no other file.
+                other.emplace(saveFile.string(), SQLite::OPEN_READWRITE);
+                other->exec("BEGIN IMMEDIATE");
+            }
+            if (refusal == Refusal::Preferences) std::filesystem::create_directory(draft);
+            // Each refusal is announced; a second check-in after the notice pays nothing more.
+            for (const char* control : {"daily_check", "PopupOK", "daily_check"}) {
+                game->Tap(control);
+                PassRealTime(0.3);
+            }
+            EXPECT_EQ(Gold(), "10");
+            game->Quit();
+            game->TakeFault("kept in memory");
+            game->TakeFault("could not be saved");
+            std::filesystem::remove(draft);
+        }
+        const bool paid = refusal == Refusal::Preferences;
+        EXPECT_EQ(StoredGold(), paid ? 10 : 0);
+        EXPECT_EQ(StoredReceipts(), paid ? 1 : 0);
+        EXPECT_FALSE(Marked());
+        CheckInAgain(!paid);
+        TearDown();
+    }
 }
 
 TEST_F(SafetyTest, ASignInThatTheDiskRefusesSaysWhy) {

@@ -107,7 +107,7 @@ void Prefs::Collect(bool wait) {
 void Prefs::Settle(std::uint64_t changes, const Status& written) {
     if (written) {
         stored_ = changes;
-        if (!std::exchange(fault_, {}).empty()) Log::Info("The preferences are saved again, and nothing was lost.");
+        if (!std::exchange(fault_, {}).empty()) Log::Info("The preferences are on disk again.");
         return;
     }
     failedAt_ = Seconds();

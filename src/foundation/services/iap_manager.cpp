@@ -82,7 +82,7 @@ void IAPManager::Deliver(const Purchase& purchase, const BackendResult& storedRo
     }
 
     DataManager& data = *DataManager::Instance();
-    const std::string column = "receipt_" + purchase.productId;
+    const std::string column = std::string(kReceiptPrefix) + purchase.productId;
     const bool granted =
         data.receipts[column] == purchase.transactionId || storedRow.Text("rows/0/" + column) == purchase.transactionId;
     data.receipts[column] = purchase.transactionId;

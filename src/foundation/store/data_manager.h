@@ -43,8 +43,11 @@ public:
     float startDelayTime = 0;
     GoogleLogin* googleLogin = nullptr;
     std::string gameDataRowInDate;
-    // The purchases granted since the load: transaction ids by column. The gems are never saved without them.
+    // The payments made once: purchases' transaction ids and gifts' times, by column, as loaded and granted since. The
+    // gems are never saved without them.
     std::map<std::string, std::string> receipts;
+    // Those of them known to be on disk: read at the load, or heard stored since.
+    std::set<std::string> storedReceipts;
 
     // ---- Sign-in (flow/sign_in.cpp). The first four end in LoginResultCallback.
 
@@ -79,6 +82,8 @@ public:
     void SaveCoin();
     // `done` hears when this frame's saves are on disk, or that they failed.
     void SaveGem(Backend::Callback done = {});
+    // The receipts, with the same promise. Saved in the frame that pays, both are stored or neither is.
+    void SaveReceipts(Backend::Callback done);
     void SaveEnergy();
     void SaveMaxEnergy(int earnEnergy);  // adds
     void SaveStageClear(int maxStage);
@@ -170,6 +175,8 @@ private:
     BackendWrite Change(const char* table, const Record& record, const ColumnNames& columns) const;
     void Save(std::vector<BackendWrite> writes, Backend::Callback done = {});
     void SavePlay(std::string_view column);
+    // The named columns of the play row and every receipt; only the receipts when none is named.
+    void SaveWithReceipts(const ColumnNames& columns, Backend::Callback done);
     void SaveTime(std::string UserPlayData::*field, const char* column, Action answered = {});
     void SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback);
 

@@ -61,6 +61,7 @@ void DataManager::LoadTotalData() {
     rowsAwaited_ = kRowsToLoad;
     fallenBack_.clear();
     receipts.clear();
+    storedReceipts.clear();
     LoadUserBlockData();
     LoadUserMonsterData();
     LoadUserPlayData();
@@ -98,6 +99,8 @@ template <class Record>
 void DataManager::TakeRow(RowLoad<Record> load, const BackendResult& answer) {
     if (!answer.IsSuccess()) return FailLoad(load.table, answer.ToString());
     RowReading<Record> row = ReadRow<Record>(answer.body, Content());
+    for (const auto& [column, receipt] : row.receipts) storedReceipts.insert(column);
+    receipts.merge(row.receipts);
 
     if (!row.found) {
         if (std::exchange(load.inserted, true)) return FailLoad(load.table, "its row cannot be made");

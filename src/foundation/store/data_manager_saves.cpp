@@ -40,10 +40,22 @@ void DataManager::SaveUserMonsterData() { Save({Change(kMonsters, myMonsterData,
 void DataManager::SaveMonsterDeck() { Save({Change(kMonsters, myMonsterData, {"userDeckMonster"})}); }
 void DataManager::SaveMonsterHatchData() { Save({Change(kMonsters, myMonsterData, {"monHatchTime"})}); }
 
-void DataManager::SaveGem(Backend::Callback done) {
-    BackendWrite write = Change(kPlay, myPlayData, {"gem"});
-    for (const auto& [column, transaction] : receipts) write.columns.push_back(TextColumn(column, transaction));
-    Save({std::move(write)}, std::move(done));
+void DataManager::SaveGem(Backend::Callback done) { SaveWithReceipts({"gem"}, std::move(done)); }
+
+void DataManager::SaveReceipts(Backend::Callback done) { SaveWithReceipts({}, std::move(done)); }
+
+void DataManager::SaveWithReceipts(const ColumnNames& columns, Backend::Callback done) {
+    BackendWrite write =
+        columns.empty() && !fallenBack_.contains(kPlay) ? BackendWrite{kPlay, {}} : Change(kPlay, myPlayData, columns);
+    for (const auto& [column, receipt] : receipts) write.columns.push_back(TextColumn(column, receipt));
+    const Backend::Callback heard = ForThisLoad([this, written = receipts](const BackendResult& saved) {
+        if (!saved.IsSuccess()) return;
+        for (const auto& [column, receipt] : written) storedReceipts.insert(column);
+    });
+    Save({std::move(write)}, [heard, done = std::move(done)](const BackendResult& saved) {
+        heard(saved);
+        if (done) done(saved);
+    });
 }
 
 void DataManager::SaveMaxEnergy(int earnEnergy) {

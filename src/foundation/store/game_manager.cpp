@@ -53,23 +53,19 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnUpdate() {
-    if (!unrecordedGifts_.empty() && Prefs::IsStored()) PayRecorded();
     if (!Input::BackPressed() || PopupManager::Instance()->IsOn()) return;
     PopupManager::Instance()->Show2ButtonsNotice_YesNo("", LanguageManager::GetString("exit_game"), Quit);
 }
 
-void GameManager::OnDestroy() {
-    // The last chance: the store may already be gone when the app quits, and then the gift is lost, never doubled.
-    if (!unrecordedGifts_.empty() && Prefs::Flush() && DataManager::Instance()) PayRecorded();
-}
-
-void GameManager::PayWhenRecorded(int itemID, int amount) {
-    unrecordedGifts_.push_back({itemID, amount});
-    if (Prefs::Flush()) PayRecorded();
-}
-
-void GameManager::PayRecorded() {
-    for (const ItemData& gift : std::exchange(unrecordedGifts_, {})) UpdateCurrency(gift.id, gift.itemCount);
+bool GameManager::PayOnce(const std::string& receipt, int itemID, int amount, Action stored) {
+    DataManager& data = Store();
+    if (!FindCurrency(itemID) || data.receipts.contains(receipt)) return false;
+    data.receipts[receipt] = data.GetCurrentServerTime();
+    UpdateCurrency(itemID, amount);
+    data.SaveReceipts([stored = std::move(stored)](const BackendResult& saved) {
+        if (saved.IsSuccess() && stored) stored();
+    });
+    return true;
 }
 
 int GameManager::UserLevel() { return Store().myPlayData.level; }

@@ -54,9 +54,10 @@ public:
     static bool CanConsumeCurrency(int itemType, int price);
     // At most one level a call; the rest waits in levelExp.
     static void EarnUserExp(int earnExp);
-    // For a gift that a preference marks as taken: pays it once the preferences are on disk, at once when they can
-    // be written now. Were the currency stored first, a restart in between would find the gift untaken.
-    void PayWhenRecorded(int itemID, int amount);
+    // Pays a currency once per receipt, a column named from kReceiptPrefix, which is saved in the same frame: whatever
+    // cuts the game off, the account has both or neither. `stored` runs once both are on disk, and not if they never
+    // get there. False, paying nothing, when the account holds the receipt already.
+    static bool PayOnce(const std::string& receipt, int itemID, int amount, Action stored);
 
     // Forgets the device's preferences and returns to the title.
     void ResetTuto();
@@ -65,10 +66,6 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDestroy() override;
-    void PayRecorded();
-
-    std::vector<ItemData> unrecordedGifts_;
 };
 
 }  // namespace gridhold

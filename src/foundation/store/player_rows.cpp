@@ -144,6 +144,9 @@ RowReading<Record> ReadRow(const std::string& body, const GameContent& content) 
     if (!row.is_object()) return {.fault = "not a row"};
 
     RowReading<Record> reading;
+    for (const auto& [column, value] : row.items()) {
+        if (column.starts_with(kReceiptPrefix) && value.is_string()) reading.receipts[column] = value;
+    }
     reading.lacking = Upgrade<Record>(row);
     JsonHelper::Read(row["inDate"], reading.inDate);
     reading.fault = JsonHelper::Read(row, reading.record);

@@ -2,6 +2,7 @@
 // between two saves can leave behind.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ inline constexpr const char* kApp = "USER_APP_DATA";
 
 using ColumnNames = std::vector<std::string_view>;
 
+// A column of this name and a text marks a payment that must be made once: a purchase's transaction, or a gift.
+inline constexpr std::string_view kReceiptPrefix = "receipt_";
+
 // The named columns of a record; all of them when none is named. For the three User...Data records.
 template <class Record>
 BackendColumns ColumnsOf(const Record& record, const ColumnNames& names = {});
@@ -36,6 +40,8 @@ struct RowReading {
     std::string inDate{};
     // Columns that the row lacks, being older than they are. They have their new-account values in `record`.
     ColumnNames lacking{};
+    // The row's receipts by column (see kReceiptPrefix), read even where `record` cannot be used.
+    std::map<std::string, std::string> receipts{};
 };
 
 // `body` is the answer to Backend::Read().

@@ -113,7 +113,7 @@ void LocalBackend::ReportWriter() {
     std::string fault = writer_ ? writer_->Fault() : "";
     if (fault == reportedFault_) return;
     if (fault.empty()) {
-        Log::Info("Saving works again, and nothing was lost.");
+        Log::Info("Saving works again: what was kept in memory is on disk.");
     } else {
         Log::Error("{}. Progress is kept in memory and saving will be tried again.", fault);
     }
