@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/core/log.h"
@@ -6,11 +11,20 @@
 namespace gridhold {
 namespace {
 
+constexpr const char* kLogFile = "gridhold.log";
+
+// A folder that is there but cannot be written still opens the window, where the title names it and the cause, and
+// the log goes to the terminal instead. A log file that is writable in such a folder is left alone too.
 Status OpenDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Fail("{}: {}", folder.string(), error.message());
-    return Log::OpenFile(folder / "gridhold.log");
+    const Status opened = access(folder.c_str(), W_OK) == 0 ? Log::OpenFile(folder / kLogFile)
+                                                            : Fail("{}: {}", folder.string(), std::strerror(errno));
+    if (opened) return {};
+    Log::SetListener([](Log::Level, std::string_view line) { fmt::print(stderr, "gridhold: {}\n", line); });
+    Log::Warning("{}. The log goes to the terminal.", opened.Error().message);
+    return {};
 }
 
 Status Play(const LaunchFlags& flags) {

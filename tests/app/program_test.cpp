@@ -55,6 +55,22 @@ TEST_F(ProgramTest, WhatStopsTheStartIsSaidInOneLine) {
     }
 }
 
+TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsNamedByTheTitleAndLeftAsItIs) {
+    // Root may write anywhere, so the game runs as nobody then.
+    const Outcome outcome = Shell(R"(
+        chmod 755 "$DATA"; mkdir "$DATA/saves"; echo '{"app_language": "eng"}' > "$DATA/saves/preferences.json"
+        chmod 555 "$DATA/saves"; before=$(ls -l --full-time "$DATA/saves" | md5sum)
+        as=(); if [[ $(id -u) == 0 ]]; then as=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
+        SDL_VIDEODRIVER=offscreen "${as[@]}" "$GAME" --data-dir "$DATA/saves" > "$DATA/said" 2>&1 &
+        for ((tenth = 0; tenth < 300; ++tenth)); do grep -q "its folder" "$DATA/said" && break; sleep 0.1; done
+        kill %1; wait; cat "$DATA/said"
+        [[ $(ls -l --full-time "$DATA/saves" | md5sum) == "$before" ]] && echo "left as it was")");
+    EXPECT_THAT(outcome.output, HasSubstr("saves: Permission denied. The log goes to the terminal."));
+    EXPECT_THAT(outcome.output, HasSubstr("Scene Title_New"));
+    EXPECT_THAT(outcome.output, HasSubstr("saves/save.db: its folder"));
+    EXPECT_THAT(outcome.output, HasSubstr("left as it was"));
+}
+
 TEST_F(ProgramTest, ARealMouseInARealWindowMakesAGuestAccountThatOutlivesTheWindow) {
     // The pilot finds out where to click.
     const Vec2 size{360, 640};

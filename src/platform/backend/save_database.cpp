@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -103,7 +104,15 @@ SaveDatabase::~SaveDatabase() {
 Result<std::unique_ptr<SaveDatabase>> SaveDatabase::Open(const std::filesystem::path& file) {
     std::unique_ptr<SaveDatabase> database(new SaveDatabase(file));
     for (const auto step : {&SaveDatabase::Lock, &SaveDatabase::Inspect, &SaveDatabase::Connect}) {
-        if (const Status done = (*database.*step)(); !done) return done.Error();
+        const Status done = (*database.*step)();
+        if (done) continue;
+        // SQLite and the lock need files of their own beside the save, so a folder that refuses them is the cause.
+        const std::filesystem::path folder = file.parent_path();
+        if (access(folder.c_str(), W_OK) != 0) {
+            return database->Fault(fmt::format("its folder {} cannot be written ({})", folder.string(),
+                                               std::generic_category().message(errno)));
+        }
+        return done.Error();
     }
     return database;
 }
