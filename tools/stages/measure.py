@@ -14,11 +14,11 @@ from plot import Panel, Series, write_svg
 LAST_STAGE = 250
 BAND = 25
 ALL_STAGES = ["stages", f"1-{LAST_STAGE}"]
-FIRST_STEPS = 3
-NEWCOMER_SEEDS = 10
+FIRST_CHAPTER = 5
+NEWCOMER_SEEDS = 20
 RUNS = {
     # The starter deck at a shape every five seconds.
-    "newcomer": ["stages", f"1-{FIRST_STEPS}", "--deck", "starter", "--pace", "5"],
+    "newcomer": ["stages", f"1-{FIRST_CHAPTER}", "--deck", "starter", "--pace", "5"],
     "fair": ALL_STAGES,
     "starter": ALL_STAGES + ["--deck", "starter"],
     "random": ALL_STAGES + ["--player", "random"],
@@ -70,10 +70,10 @@ def print_figures(lines):
     lost = [play for play in fair if play["result"] == "over"]
     newcomer = lines["newcomer"]
     print(f"newcomer over {NEWCOMER_SEEDS} seeds:",
-          *(f"{percent_cleared(between(newcomer, stage, stage)):.0f}%" for stage in range(1, FIRST_STEPS + 1)),
-          f"of stages 1 to {FIRST_STEPS}")
+          *(f"{percent_cleared(between(newcomer, stage, stage)):.0f}%" for stage in range(1, FIRST_CHAPTER + 1)),
+          f"of stages 1 to {FIRST_CHAPTER}")
     never = set(range(1, LAST_STAGE + 1)) - {play["stage"] for play in cleared(fair)}
-    print(f"starter deck: {percent_cleared(between(starter, 1, 5)):.0f}% of stages 1 to 5,",
+    print(f"starter deck: {percent_cleared(between(starter, 1, FIRST_CHAPTER)):.0f}% of stages 1 to {FIRST_CHAPTER},",
           f"{percent_cleared(between(starter, 60)):.1f}% from 60 on")
     print("fair deck by band:", *(f"{percent:.0f}%" for _, percent in curve(fair, percent_cleared)))
     print("never cleared:", sorted(never))

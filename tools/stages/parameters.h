@@ -35,12 +35,13 @@ inline constexpr std::array<Place, kStagesPerChapter> kPlaces{{
     {.boss = Boss::Last},                                                       // the lord of the map
 }};
 
-// A newcomer meets the first stages with the starter deck, no ally and a shape every five seconds or so. They ask for
-// this much of the threat, space the enemies this much wider and give a boss this much of its lines.
-inline constexpr int kFirstSteps = 3;
+// A newcomer meets the first chapter with the starter deck, no ally and a shape every five seconds or so, where the
+// curves ask for a fair deck four levels higher by the map's lord. Its stages ask for this much of the threat, space
+// the enemies this much wider and give a boss this much of its lines.
+inline constexpr int kFirstSteps = 5;
 inline constexpr double kFirstStepsPressure = 0.15;
 inline constexpr double kFirstStepsSpacing = 1.25;
-inline constexpr double kFirstStepsBossLines = 0.5;
+inline constexpr double kFirstStepsBossLines = 0.45;
 
 // Enemies.
 inline const Curve kThreat{{1, 0.9},  {5, 1.05},   {12, 3.8},   {30, 7.8},  {55, 9.8},
