@@ -56,7 +56,8 @@ struct Fences {
     bool keep = false;
     bool drawnSinceSubmit = false;
     GLuint drawFramebuffer = 0;
-    std::deque<KeptFence> kept;  // oldest first
+    std::vector<GLuint> targetTextures;  // those that render targets draw into
+    std::deque<KeptFence> kept;          // oldest first
 };
 
 Fences& TheFences() {
@@ -117,6 +118,11 @@ void DeleteFramebuffer(GLuint framebuffer) {
     // Deleting the bound one binds the window's, which the driver would only notice at the next draw.
     if (framebuffer == TheFences().drawFramebuffer) BindDrawFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
+}
+
+void DeleteTexture(GLuint texture) {
+    std::erase(TheFences().targetTextures, texture);
+    glDeleteTextures(1, &texture);
 }
 
 void Count(int corners) {
@@ -213,7 +219,13 @@ void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const 
     Count(indexCount * instances);
 }
 
-Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures, glDeleteTextures>()), size_(size) {
+Texture::Texture(glm::ivec2 size, int mipLevels)
+    : name_([] {
+          GLuint id = 0;
+          glGenTextures(1, &id);
+          return Name(id, DeleteTexture);
+      }()),
+      size_(size) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -236,9 +248,13 @@ void Texture::Upload(glm::ivec2 origin, glm::ivec2 size, const void* rgba, int m
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-void Texture::Bind(int unit) const {
+void Texture::Bind(int unit) const { BindTexture(name_.Id(), unit); }
+
+void BindTexture(GLuint texture, int unit) {
+    // Reading a picture that a batch not yet drawn may draw into, the driver hands the batch being laid out over.
+    if (std::ranges::find(TheFences().targetTextures, texture) != TheFences().targetTextures.end()) Settle();
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name_.Id());
+    glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 ExactSampler::ExactSampler() : name_(Create<glGenSamplers, glDeleteSamplers>()) {
@@ -267,6 +283,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool withDepth)
         sampledColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
+        TheFences().targetTextures.push_back(color_.Id());
     }
     if (withDepth) depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
@@ -292,7 +309,9 @@ void RenderTarget::Blit(GLuint framebuffer, glm::ivec4 from, glm::ivec4 to, GLen
     const bool scaled = from.z - from.x != to.z - to.x || from.w - from.y != to.w - to.y;
     glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT,
                       scaled ? filter : GL_NEAREST);
+    // That draw has been handed over as drawing went back to the bound target.
     Drew();
+    Settle();
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
@@ -301,8 +320,9 @@ std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
     const std::ptrdiff_t pitch = std::ptrdiff_t{size_.x} * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size_.y));
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // It may have copied the picture with a draw of the driver's own.
+    // It may have copied the picture with a draw of the driver's own, and handed that over.
     Drew();
+    Settle();
     for (int row = 0; row < size_.y / 2; ++row) {
         const auto top = pixels.begin() + row * pitch;
         std::swap_ranges(top, top + pitch, pixels.end() - (row + 1) * pitch);

@@ -172,6 +172,8 @@ void KeepFences(bool keep);
 
 // The window's framebuffer is 0.
 void BindFramebuffer(GLuint framebuffer);
+// Any texture, by its name, for sampling.
+void BindTexture(GLuint texture, int unit = 0);
 // Returns once everything handed over is drawn.
 void Finish();
 
