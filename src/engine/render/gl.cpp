@@ -271,9 +271,7 @@ void ExactSampler::Bind(int unit) const { glBindSampler(unit, name_.Id()); }
 void ExactSampler::Unbind(int unit) { glBindSampler(unit, 0); }
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool withDepth)
-    : size_(size),
-      color_(samples > 0 ? glm::ivec2(1) : size),
-      framebuffer_([] {
+    : size_(size), color_(samples > 0 ? glm::ivec2(1) : size), framebuffer_([] {
           GLuint id = 0;
           glGenFramebuffers(1, &id);
           return Name(id, DeleteFramebuffer);
@@ -354,7 +352,8 @@ void Submit() {
 void KeepFences(bool keep) {
     Fences& fences = TheFences();
     if (fences.keep && !keep) {
-        // Once the newest is finished no thread is left in any; the driver holds the newest's own until its threads end.
+        // Once the newest is finished no thread is left in any; the driver holds the newest's own until its threads
+        // end.
         Submit();
         glFinish();
         ForgetOldest(fences.kept.size());

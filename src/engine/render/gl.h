@@ -162,9 +162,9 @@ void SetState(bool blend, Depth depth = Depth::Off, Cull cull = Cull::None);
 // goes on, until something reads what it draws.
 void Submit();
 
-// Mesa's software renderer frees a finished batch's fence while its last drawing thread may still be unlocking it, which
-// corrupts the heap. While this is on, each batch handed over keeps a fence of the game's own until a later batch is
-// seen finished: the drawing threads take batches one after another, all of them together, so every earlier batch is
+// Mesa's software renderer frees a finished batch's fence while its last drawing thread may still be unlocking it,
+// which corrupts the heap. While this is on, each batch handed over keeps a fence of the game's own until a later batch
+// is seen finished: the drawing threads take batches one after another, all of them together, so every earlier batch is
 // then behind all of them. The driver also hands a batch over by itself where drawing moves to another target, and
 // where a texture is written or a picture read; these hand it over first, so that no batch goes without. Off, the
 // fences still kept go once all is drawn.
