@@ -5,11 +5,14 @@
 
 namespace gridhold {
 
-Antialiasing AffordableAntialiasing(std::string_view rendererName) {
+bool IsSoftwareRenderer(std::string_view rendererName) {
     constexpr std::array<std::string_view, 4> kSoftwareRenderers{"llvmpipe", "softpipe", "swrast", "SwiftShader"};
-    const bool software = std::ranges::any_of(
+    return std::ranges::any_of(
         kSoftwareRenderers, [&](std::string_view name) { return rendererName.find(name) != std::string_view::npos; });
-    return software ? Antialiasing::Filter : Antialiasing::Samples;
+}
+
+Antialiasing AffordableAntialiasing(std::string_view rendererName) {
+    return IsSoftwareRenderer(rendererName) ? Antialiasing::Filter : Antialiasing::Samples;
 }
 
 std::string_view NameOf(Antialiasing antialiasing) {

@@ -11,6 +11,9 @@ enum class Antialiasing {
     Filter,   // One pass that blends across the edges it finds: what a renderer on the processor can afford.
 };
 
+// Whether the renderer so named, as the driver gives it, draws on the processor.
+bool IsSoftwareRenderer(std::string_view rendererName);
+
 // Samples on a graphics card; on a software renderer they double the cost of a frame, so the filter there.
 Antialiasing AffordableAntialiasing(std::string_view rendererName);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <deque>
 #include <string>
 
 #include "engine/core/log.h"
@@ -44,9 +46,89 @@ Name AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int s
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+// Two syncs on the same fence: asking the driver whether one is finished lets its fence go, and the other keeps it.
+struct KeptFence {
+    GLsync keeper = nullptr;
+    GLsync probe = nullptr;
+};
+
+struct Fences {
+    bool keep = false;
+    bool drawnSinceSubmit = false;
+    GLuint drawFramebuffer = 0;
+    std::vector<GLuint> targetTextures;  // those that render targets draw into
+    std::deque<KeptFence> kept;          // oldest first
+};
+
+Fences& TheFences() {
+    static Fences fences;
+    return fences;
+}
+
+// Only ever this many batches are kept; past it the game waits for the middle one, which a software renderer has long
+// finished by then.
+constexpr std::size_t kMostKept = 64;
+constexpr GLuint64 kPatienceNanoseconds = std::chrono::nanoseconds(std::chrono::seconds(10)).count();
+
+bool Finished(GLsync probe, GLuint64 timeout) {
+    const GLenum status = glClientWaitSync(probe, 0, timeout);
+    return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
+}
+
+void ForgetOldest(std::size_t count) {
+    std::deque<KeptFence>& kept = TheFences().kept;
+    for (; count > 0; --count) {
+        glDeleteSync(kept.front().keeper);
+        glDeleteSync(kept.front().probe);
+        kept.pop_front();
+    }
+}
+
+void KeepFence() {
+    std::deque<KeptFence>& kept = TheFences().kept;
+    // The first sync hands the batch over; the second adds no work.
+    const GLsync keeper = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    kept.push_back({keeper, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+    // The newest finished batch frees all before it, whose drawing threads have all left them.
+    for (std::size_t index = kept.size(); index-- > 0;) {
+        if (Finished(kept[index].probe, 0)) {
+            ForgetOldest(index);
+            break;
+        }
+    }
+    if (kept.size() > kMostKept && Finished(kept[kept.size() / 2].probe, kPatienceNanoseconds)) {
+        ForgetOldest(kept.size() / 2);
+    }
+}
+
+// Hands over what the driver would hand over by itself at the next step.
+void Settle() {
+    if (TheFences().keep && TheFences().drawnSinceSubmit) Submit();
+}
+
+void Drew() { TheFences().drawnSinceSubmit = true; }
+
+void BindDrawFramebuffer(GLenum target, GLuint framebuffer) {
+    if (framebuffer != TheFences().drawFramebuffer) Settle();
+    TheFences().drawFramebuffer = framebuffer;
+    glBindFramebuffer(target, framebuffer);
+}
+
+void DeleteFramebuffer(GLuint framebuffer) {
+    // Deleting the bound one binds the window's, which the driver would only notice at the next draw.
+    if (framebuffer == TheFences().drawFramebuffer) BindDrawFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+void DeleteTexture(GLuint texture) {
+    std::erase(TheFences().targetTextures, texture);
+    glDeleteTextures(1, &texture);
+}
+
 void Count(int corners) {
     ++FrameCounters().drawCalls;
     FrameCounters().triangles += corners / 3;
+    Drew();
 }
 
 }  // namespace
@@ -137,7 +219,13 @@ void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const 
     Count(indexCount * instances);
 }
 
-Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures, glDeleteTextures>()), size_(size) {
+Texture::Texture(glm::ivec2 size, int mipLevels)
+    : name_([] {
+          GLuint id = 0;
+          glGenTextures(1, &id);
+          return Name(id, DeleteTexture);
+      }()),
+      size_(size) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -155,13 +243,18 @@ Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures, g
 }
 
 void Texture::Upload(glm::ivec2 origin, glm::ivec2 size, const void* rgba, int mipLevel) {
+    Settle();
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-void Texture::Bind(int unit) const {
+void Texture::Bind(int unit) const { BindTexture(name_.Id(), unit); }
+
+void BindTexture(GLuint texture, int unit) {
+    // Reading a picture that a batch not yet drawn may draw into, the driver hands the batch being laid out over.
+    if (std::ranges::find(TheFences().targetTextures, texture) != TheFences().targetTextures.end()) Settle();
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name_.Id());
+    glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 ExactSampler::ExactSampler() : name_(Create<glGenSamplers, glDeleteSamplers>()) {
@@ -178,42 +271,56 @@ void ExactSampler::Bind(int unit) const { glBindSampler(unit, name_.Id()); }
 void ExactSampler::Unbind(int unit) { glBindSampler(unit, 0); }
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool withDepth)
-    : size_(size),
-      color_(samples > 0 ? glm::ivec2(1) : size),
-      framebuffer_(Create<glGenFramebuffers, glDeleteFramebuffers>()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    : size_(size), color_(samples > 0 ? glm::ivec2(1) : size), framebuffer_([] {
+          GLuint id = 0;
+          glGenFramebuffers(1, &id);
+          return Name(id, DeleteFramebuffer);
+      }()) {
+    BindDrawFramebuffer(GL_FRAMEBUFFER, Id());
     if (samples > 0) {
         sampledColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
+        TheFences().targetTextures.push_back(color_.Id());
     }
     if (withDepth) depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 void RenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    BindDrawFramebuffer(GL_FRAMEBUFFER, Id());
     glViewport(0, 0, size_.x, size_.y);
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Id());
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y, GL_COLOR_BUFFER_BIT,
-                      size_ == other.size_ ? GL_NEAREST : GL_LINEAR);
+    Blit(other.Id(), glm::ivec4(0, 0, size_), glm::ivec4(0, 0, other.size_), GL_LINEAR);
 }
 
 void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const {
+    Blit(framebuffer, glm::ivec4(from, from + size), glm::ivec4(to, to + size), GL_NEAREST);
+}
+
+void RenderTarget::Blit(GLuint framebuffer, glm::ivec4 from, glm::ivec4 to, GLenum filter) const {
+    // The driver copies with a draw of its own, into a target of its own.
+    Settle();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindDrawFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const bool scaled = from.z - from.x != to.z - to.x || from.w - from.y != to.w - to.y;
+    glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT,
+                      scaled ? filter : GL_NEAREST);
+    // That draw has been handed over as drawing went back to the bound target.
+    Drew();
+    Settle();
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
+    Settle();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
     const std::ptrdiff_t pitch = std::ptrdiff_t{size_.x} * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size_.y));
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // It may have copied the picture with a draw of the driver's own, and handed that over.
+    Drew();
+    Settle();
     for (int row = 0; row < size_.y / 2; ++row) {
         const auto top = pixels.begin() + row * pitch;
         std::swap_ranges(top, top + pitch, pixels.end() - (row + 1) * pitch);
@@ -232,17 +339,46 @@ void SetState(bool blend, Depth depth, Cull cull) {
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
-void Submit() { glFlush(); }
+void Submit() {
+    Fences& fences = TheFences();
+    fences.drawnSinceSubmit = false;
+    if (fences.keep) {
+        KeepFence();
+    } else {
+        glFlush();
+    }
+}
+
+void KeepFences(bool keep) {
+    Fences& fences = TheFences();
+    if (fences.keep && !keep) {
+        // Once the newest is finished no thread is left in any; the driver holds the newest's own until its threads
+        // end.
+        Submit();
+        glFinish();
+        ForgetOldest(fences.kept.size());
+    }
+    fences.keep = keep;
+}
+
+void BindFramebuffer(GLuint framebuffer) { BindDrawFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+
+void Finish() {
+    Settle();
+    glFinish();
+}
 
 void Clear(glm::vec4 color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Drew();
 }
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    Drew();
 }
 
 Counters& FrameCounters() {

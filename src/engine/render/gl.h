@@ -142,6 +142,9 @@ public:
     const Texture& Color() const { return color_; }
 
 private:
+    // Corners as x, y, x, y. The filter applies only where sizes differ.
+    void Blit(GLuint framebuffer, glm::ivec4 from, glm::ivec4 to, GLenum filter) const;
+
     glm::ivec2 size_;
     Texture color_;
     Name sampledColor_;
@@ -158,6 +161,21 @@ void SetState(bool blend, Depth depth = Depth::Off, Cull cull = Cull::None);
 // Hands what has been drawn to the driver now. A software renderer then draws it on its own threads while this one
 // goes on, until something reads what it draws.
 void Submit();
+
+// Mesa's software renderer frees a finished batch's fence while its last drawing thread may still be unlocking it,
+// which corrupts the heap. While this is on, each batch handed over keeps a fence of the game's own until a later batch
+// is seen finished: the drawing threads take batches one after another, all of them together, so every earlier batch is
+// then behind all of them. The driver also hands a batch over by itself where drawing moves to another target, and
+// where a texture is written or a picture read; these hand it over first, so that no batch goes without. Off, the
+// fences still kept go once all is drawn.
+void KeepFences(bool keep);
+
+// The window's framebuffer is 0.
+void BindFramebuffer(GLuint framebuffer);
+// Any texture, by its name, for sampling.
+void BindTexture(GLuint texture, int unit = 0);
+// Returns once everything handed over is drawn.
+void Finish();
 
 // Of the bound target.
 void Clear(glm::vec4 color);

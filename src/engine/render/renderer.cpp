@@ -20,11 +20,16 @@ namespace {
 // Beside a view narrower than the screen, and behind an interface with no world.
 constexpr Color kBars{0, 0, 0, 1};
 
-Antialiasing Decide(std::optional<Antialiasing> chosen) {
+std::string_view RendererName() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name != nullptr ? name : "";
+    return name != nullptr ? name : "";
+}
+
+Antialiasing Decide(std::optional<Antialiasing> chosen) {
+    const std::string_view renderer = RendererName();
     const Antialiasing antialiasing = chosen.value_or(AffordableAntialiasing(renderer));
     Log::Info("Drawing with {} on {}", NameOf(antialiasing), renderer);
+    gl::KeepFences(IsSoftwareRenderer(renderer));
     return antialiasing;
 }
 
@@ -41,7 +46,7 @@ struct Renderer::State {
 
 Renderer::Renderer(std::optional<Antialiasing> antialiasing) : state_(std::make_unique<State>(Decide(antialiasing))) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { gl::KeepFences(false); }
 
 render::WorldPainter& Renderer::Painter() { return state_->painter; }
 
@@ -93,7 +98,7 @@ void Renderer::DrawInterface(std::optional<Color> ground) {
 
 void Renderer::Present() const {
     state_->frame.CopyTo(0, {0, 0}, {0, 0}, state_->frame.Size());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::BindFramebuffer(0);
     gl::Submit();
 }
 
@@ -113,7 +118,7 @@ Status Renderer::SavePng(const std::filesystem::path& file) const {
     return {};
 }
 
-void Renderer::Finish() const { glFinish(); }
+void Renderer::Finish() const { gl::Finish(); }
 
 void Renderer::DefinePortraits() {
     if (Pictures::Exists("portrait")) return;

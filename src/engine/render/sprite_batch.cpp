@@ -263,14 +263,13 @@ struct SpriteBatch::State {
         program.Use();
         program.Set("viewSize", viewSize);
         geometry.SetVertices(drawn.vertices, GL_STREAM_DRAW);
-        glActiveTexture(GL_TEXTURE0);
         glEnable(GL_SCISSOR_TEST);
         for (std::size_t i = 0; i < drawn.runs.size(); ++i) {
             const SpriteRun& run = drawn.runs[i];
             const glm::ivec2 corner = toPixel(run.clip.min);
             const glm::ivec2 size = glm::max(toPixel(run.clip.max) - corner, 0);
             glScissor(corner.x, corner.y, size.x, size.y);
-            glBindTexture(GL_TEXTURE_2D, run.texture);
+            gl::BindTexture(run.texture);
             if (run.opaque) glDisable(GL_BLEND);
             if (run.exact) exact.Bind();
             geometry.Draw(run.first, drawn.End(i) - run.first);

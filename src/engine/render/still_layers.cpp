@@ -239,7 +239,7 @@ void StillLayers::Compose(SpriteList& list, const std::vector<Element>& elements
         done = stretch.endVertex;
     }
     composed.Append(list.Slice(done, list.Size()));
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    gl::BindFramebuffer(static_cast<GLuint>(framebuffer));
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     std::erase_if(layers_, [](const Layer& layer) { return !layer.used; });
     list = std::move(composed);
