@@ -32,6 +32,14 @@ class SafetyTest : public GameTest {
 protected:
     static DataManager& Data() { return *DataManager::Instance(); }
 
+    // The full disk refuses every write of this process, so what the game was still writing lands first: a
+    // preference or a save on its way would otherwise fail with it, and be announced over what the test looks for.
+    FullDisk FillDisk() const {
+        game->Backend().Flush();
+        Prefs::Flush();
+        return {};
+    }
+
     TemporaryFolder folder;
     const std::filesystem::path saveFile = folder.Path() / LocalBackend::kSaveFile;
 };
@@ -134,7 +142,7 @@ TEST_F(SafetyTest, ADiskThatFillsUpIsAnnouncedOnceAndLosesNothing) {
     bool announced = false;
     bool announcedAgain = false;
     {
-        const FullDisk full;
+        const FullDisk full = FillDisk();
         const auto spend = [this] {
             Data().ConsumeOneItem(ItemId::kGem, 1);
             game->Backend().Flush();
@@ -265,7 +273,7 @@ TEST_F(SafetyTest, ASignInThatTheDiskRefusesSaysWhy) {
     game->Wait(1);
     game->Tap("GuestLogin");
     {
-        const FullDisk full;
+        const FullDisk full = FillDisk();
         game->Tap("PopupYes");
     }
     EXPECT_TRUE(game->Reads((folder.Path() / LocalBackend::kTokenFile).string()));

@@ -1,5 +1,6 @@
 #include "battle/player_manager.h"
 #include "engine/core/prefs.h"
+#include "engine/host/headless_host.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "foundation/flow/scene_names.h"
@@ -250,6 +251,50 @@ TEST_F(StageEnd, ADefeatIsFinalAndRetryingNeedsEnergyAndLeavesTheMusicMuted) {
     EXPECT_EQ(Mine().energy, 9);
     EXPECT_EQ(Mine().levelExp, 0);
     EXPECT_EQ(Mine().maxClearStage, 0);
+}
+
+TEST_F(StageEnd, EachButtonThatStartsAStageTakesExactlyItsPriceAndOnceForTwoTapsInAFrame) {
+    using enum TouchEvent::Phase;
+    constexpr int kPrice = CONSTANTS::startEnergyPrice;
+    const Action pause = [this] { game->Tap("Pause"); };
+    const Action lose = [this] {
+        PlayerManager::Instance()->OnDamagedPlayer(2000);
+        game->Wait(6);
+        if (game->CanTap("AdClose")) game->Tap("AdClose");
+    };
+    const Action clear = [this] { Clear(); };
+    struct Case {
+        const char* button;
+        const Action& open;
+        int stagesOn;  // from the one played
+        int energy;
+        int taps;  // in one frame
+    };
+    const Case cases[] = {
+        {"PausePanel/Retry", pause, 0, kPrice, 1},
+        {"GameOverPanel/Retry", lose, 0, kPrice, 1},
+        {"NextStage", clear, 1, kPrice, 1},
+        {"PausePanel/Retry", pause, 0, 3 * kPrice, 2},
+        {"GameOverPanel/Retry", lose, 0, 3 * kPrice, 2},
+        {"NextStage", clear, 1, 3 * kPrice, 2},
+    };
+    for (const Case& each : cases) {
+        const std::string what =
+            fmt::format("{} with {} energy, {} taps in a frame", each.button, each.energy, each.taps);
+        Begin();
+        each.open();
+        ASSERT_TRUE(game->Until(each.button)) << what;
+        // Only now, as a clear gives energy back.
+        GameManager::SetUserEnergy(each.energy);
+        const Vec2 button = game->CenterOf(*game->Find(each.button));
+        for (int tap = 0; tap < each.taps; ++tap) {
+            for (const TouchEvent::Phase phase : {Down, Up}) game->Host().Touch(phase, button);
+        }
+        game->Frame();
+        EXPECT_TRUE(game->Until("StartPanel/Start")) << what;
+        EXPECT_EQ(Stage().currentStage, 1 + each.stagesOn) << what;
+        EXPECT_EQ(Mine().energy, each.energy - kPrice) << what;
+    }
 }
 
 // ---- The other modes

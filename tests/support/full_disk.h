@@ -15,6 +15,8 @@ public:
         const rlimit nothing{0, before_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &nothing);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
 
 private:
