@@ -35,9 +35,12 @@ protected:
     // The full disk refuses every write of this process, so what the game was still writing lands first: a
     // preference or a save on its way would otherwise fail with it, and be announced over what the test looks for.
     FullDisk FillDisk() const {
-        game->Backend().Flush();
-        Prefs::Flush();
+        SettleWrites();
         return {};
+    }
+    void SettleWrites() const {
+        ASSERT_TRUE(game->Backend().Flush());
+        ASSERT_TRUE(Prefs::Flush());
     }
 
     TemporaryFolder folder;
@@ -179,9 +182,8 @@ protected:
 
     void OpenDaily() {
         OpenLobby({{.coin = 0, .maxClearStage = 3}}, {.dataFolder = folder.Path()});
-        // What the lobby is still writing must not meet the disk that the test is about to spoil.
-        ASSERT_TRUE(Prefs::Flush());
-        ASSERT_TRUE(game->Backend().Flush());
+        // Each way of refusing the writes below must meet only those.
+        SettleWrites();
         game->Tap("daily");
     }
     // Frames until this long has passed on the game's clock and on the wall's, where the saves are retried.
@@ -210,7 +212,7 @@ protected:
 TEST_F(CheckInTest, OnAFullDiskIsPaidOnceThereIsRoomAndNeverAgain) {
     OpenDaily();
     {
-        const FullDisk full;
+        const FullDisk full = FillDisk();
         game->Tap("daily_check");
         PassRealTime(1.5);
         EXPECT_TRUE(game->Reads("Progress cannot be saved now"));
