@@ -1,4 +1,5 @@
 // gridhold-stages [FILE]: writes the stage table, by default over the one in resources/.
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
@@ -8,7 +9,11 @@
 
 int main(int argc, char** argv) {
     using namespace gridhold;
-    const std::filesystem::path file = argc > 1 ? argv[1] : Resources::Root() / ContentFile::kStages;
+    CLI::App app("Writes the stage table that tools/stages/ describes", "gridhold-stages");
+    std::filesystem::path file = Resources::Root() / ContentFile::kStages;
+    app.add_option("FILE", file, "Where to write it; the shipped table otherwise");
+    CLI11_PARSE(app, argc, argv);
+
     const Result<std::string> table = stages::StageTableText();
     const Status written = table ? ReplaceFile(file, *table) : table.Error();
     if (!written) fmt::print(stderr, "gridhold-stages: {}\n", written.Error().message);
