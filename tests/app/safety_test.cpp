@@ -192,6 +192,12 @@ protected:
         game->Wait(seconds);
         while (std::chrono::steady_clock::now() < end) game->Frame();
     }
+    // Frames until the condition holds, for what the saves' own thread decides; false after ten seconds of wall time.
+    bool UntilInRealTime(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < end) game->Frame();
+        return condition();
+    }
     // The second start: the gift is offered again or shown as taken, and a check-in pays only what is still owed.
     void CheckInAgain(bool offered) {
         game->Launch();
@@ -222,8 +228,7 @@ TEST_F(CheckInTest, OnAFullDiskIsPaidOnceThereIsRoomAndNeverAgain) {
     EXPECT_TRUE(game->TakeFault("Progress is kept in memory"));
     game->Tap("PopupOK");
     EXPECT_EQ(Gold(), "10");
-    PassRealTime(1.5);
-    EXPECT_EQ(Prefs::GetInt("Daily"), 1);
+    EXPECT_TRUE(UntilInRealTime([] { return Prefs::GetInt("Daily") == 1; }));
     game->Quit();
     EXPECT_EQ(StoredGold(), 10);
     EXPECT_TRUE(Marked());
@@ -251,10 +256,11 @@ TEST_F(CheckInTest, CutOffByAQuitIsPaidExactlyOnce) {
             }
             if (refusal == Refusal::Preferences) std::filesystem::create_directory(draft);
             // Each refusal is announced; a second check-in after the notice pays nothing more.
-            for (const char* control : {"daily_check", "PopupOK", "daily_check"}) {
-                game->Tap(control);
-                PassRealTime(0.3);
-            }
+            game->Tap("daily_check");
+            ASSERT_TRUE(UntilInRealTime([this] { return game->CanTap("PopupOK"); }));
+            game->Tap("PopupOK");
+            game->Tap("daily_check");
+            PassRealTime(0.3);
             EXPECT_EQ(Gold(), "10");
             game->Quit();
             game->TakeFault("kept in memory");
