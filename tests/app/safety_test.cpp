@@ -259,6 +259,7 @@ TEST_F(CheckInTest, CutOffByAQuitIsPaidExactlyOnce) {
             game->Tap("daily_check");
             ASSERT_TRUE(UntilInRealTime([this] { return game->CanTap("PopupOK"); }));
             game->Tap("PopupOK");
+            ASSERT_TRUE(UntilInRealTime([this] { return game->CanTap("daily_check"); }));
             game->Tap("daily_check");
             PassRealTime(0.3);
             EXPECT_EQ(Gold(), "10");
