@@ -13,11 +13,16 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 
-template <auto Generate, auto Delete>
-Name Create() {
+template <auto Generate>
+Name Create(Name::Deleter deleter) {
     GLuint id = 0;
     Generate(1, &id);
-    return {id, [](GLuint doomed) { Delete(1, &doomed); }};
+    return {id, deleter};
+}
+
+template <auto Generate, auto Delete>
+Name Create() {
+    return Create<Generate>([](GLuint doomed) { Delete(1, &doomed); });
 }
 
 void AttachShader(GLuint program, GLenum kind, std::string_view source) {
@@ -219,13 +224,7 @@ void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const 
     Count(indexCount * instances);
 }
 
-Texture::Texture(glm::ivec2 size, int mipLevels)
-    : name_([] {
-          GLuint id = 0;
-          glGenTextures(1, &id);
-          return Name(id, DeleteTexture);
-      }()),
-      size_(size) {
+Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures>(DeleteTexture)), size_(size) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -271,11 +270,9 @@ void ExactSampler::Bind(int unit) const { glBindSampler(unit, name_.Id()); }
 void ExactSampler::Unbind(int unit) { glBindSampler(unit, 0); }
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool withDepth)
-    : size_(size), color_(samples > 0 ? glm::ivec2(1) : size), framebuffer_([] {
-          GLuint id = 0;
-          glGenFramebuffers(1, &id);
-          return Name(id, DeleteFramebuffer);
-      }()) {
+    : size_(size),
+      color_(samples > 0 ? glm::ivec2(1) : size),
+      framebuffer_(Create<glGenFramebuffers>(DeleteFramebuffer)) {
     BindDrawFramebuffer(GL_FRAMEBUFFER, Id());
     if (samples > 0) {
         sampledColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
