@@ -5,13 +5,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # No contraction: the same seed must give the same game on every processor.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Woverloaded-virtual)
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
 # g++ 12 reports an overlap that cannot happen in `"text" + std::string`.
 add_compile_options(-Wno-restrict)
 
 if(CMAKE_UNITY_BUILD)
     # It takes the included sources for headers, in which private types would be a mistake.
-    add_compile_options(-Wno-subobject-linkage)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
 if(GRIDHOLD_SANITIZE)

@@ -57,12 +57,25 @@ struct KeptFence {
     GLsync probe = nullptr;
 };
 
+// What a batch may hold before the software renderer would hand it over by itself: it does so once the textures the
+// batch samples pass 64 MiB, and once its bins, 36 MiB in all, are full. A triangle takes some 250 bytes of them, more
+// with more to interpolate and for every 64-pixel tile it covers: 140,000 of a pixel fitted at 540×960, and 70,000 of
+// 400 pixels did not at 1080×2400. The busiest fight draws 20,000 in a batch.
+constexpr std::size_t kMostSampledBytes = std::size_t{48} << 20;
+constexpr int kMostTriangles = 24'000;
+constexpr int kTextureUnits = 4;
+
 struct Fences {
     bool keep = false;
     bool drawnSinceSubmit = false;
+    int trianglesSinceSubmit = 0;
     GLuint drawFramebuffer = 0;
-    std::vector<GLuint> targetTextures;  // those that render targets draw into
-    std::deque<KeptFence> kept;          // oldest first
+    std::vector<GLuint> targetTextures;                        // those that render targets draw into
+    std::vector<std::pair<GLuint, std::size_t>> textureBytes;  // every texture's, with its smaller levels
+    std::array<GLuint, kTextureUnits> bound{};
+    std::vector<GLuint> sampledSinceSubmit;  // bound since, and those still bound then
+    std::size_t sampledBytes = 0;
+    std::deque<KeptFence> kept;  // oldest first
 };
 
 Fences& TheFences() {
@@ -113,6 +126,54 @@ void Settle() {
 
 void Drew() { TheFences().drawnSinceSubmit = true; }
 
+std::size_t BytesOf(GLuint texture) {
+    for (const auto& [known, bytes] : TheFences().textureBytes) {
+        if (known == texture) return bytes;
+    }
+    return 0;
+}
+
+void CountSampled(GLuint texture) {
+    Fences& fences = TheFences();
+    if (texture == 0 || std::ranges::find(fences.sampledSinceSubmit, texture) != fences.sampledSinceSubmit.end())
+        return;
+    fences.sampledSinceSubmit.push_back(texture);
+    fences.sampledBytes += BytesOf(texture);
+}
+
+// A batch samples what was bound when it was handed over, as long as it stays bound.
+void StartBatch() {
+    Fences& fences = TheFences();
+    fences.drawnSinceSubmit = false;
+    fences.trianglesSinceSubmit = 0;
+    fences.sampledSinceSubmit.clear();
+    fences.sampledBytes = 0;
+    for (const GLuint texture : fences.bound) CountSampled(texture);
+}
+
+// These hand a batch over before it would grow past what the driver holds in one.
+void Sample(GLuint texture) {
+    Fences& fences = TheFences();
+    if (!fences.keep || std::ranges::find(fences.sampledSinceSubmit, texture) != fences.sampledSinceSubmit.end()) {
+        return;
+    }
+    if (fences.sampledBytes + BytesOf(texture) > kMostSampledBytes) {
+        // With nothing drawn yet, the batch to come samples only what is bound when it draws.
+        if (fences.drawnSinceSubmit) {
+            Submit();
+        } else {
+            StartBatch();
+        }
+    }
+    CountSampled(texture);
+}
+
+void WillDraw(int triangles) {
+    Fences& fences = TheFences();
+    if (fences.trianglesSinceSubmit + triangles > kMostTriangles) Settle();
+    fences.trianglesSinceSubmit += triangles;
+}
+
 void BindDrawFramebuffer(GLenum target, GLuint framebuffer) {
     if (framebuffer != TheFences().drawFramebuffer) Settle();
     TheFences().drawFramebuffer = framebuffer;
@@ -127,6 +188,10 @@ void DeleteFramebuffer(GLuint framebuffer) {
 
 void DeleteTexture(GLuint texture) {
     std::erase(TheFences().targetTextures, texture);
+    std::erase_if(TheFences().textureBytes, [&](const auto& known) { return known.first == texture; });
+    for (GLuint& bound : TheFences().bound) {
+        if (bound == texture) bound = 0;
+    }
     glDeleteTextures(1, &texture);
 }
 
@@ -210,6 +275,7 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices, GLenum usage) 
 
 void Geometry::Draw(int firstVertex, int vertexCount) const {
     if (vertexCount == 0) return;
+    WillDraw(vertexCount / 3);
     glBindVertexArray(array_.Id());
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
     Count(vertexCount);
@@ -217,6 +283,7 @@ void Geometry::Draw(int firstVertex, int vertexCount) const {
 
 void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const {
     if (indexCount == 0) return;
+    WillDraw(indexCount / 3 * instances);
     glBindVertexArray(array_.Id());
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
     const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
@@ -225,6 +292,11 @@ void Geometry::DrawIndexed(int firstIndex, int indexCount, int instances) const 
 }
 
 Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures>(DeleteTexture)), size_(size) {
+    std::size_t bytes = 0;
+    for (int level = 0; level < mipLevels; ++level) {
+        bytes += static_cast<std::size_t>((size >> level).x) * (size >> level).y * kBytesPerPixel;
+    }
+    TheFences().textureBytes.emplace_back(Id(), bytes);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -252,6 +324,8 @@ void Texture::Bind(int unit) const { BindTexture(name_.Id(), unit); }
 void BindTexture(GLuint texture, int unit) {
     // Reading a picture that a batch not yet drawn may draw into, the driver hands the batch being laid out over.
     if (std::ranges::find(TheFences().targetTextures, texture) != TheFences().targetTextures.end()) Settle();
+    Sample(texture);
+    if (unit < kTextureUnits) TheFences().bound[unit] = texture;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
@@ -338,7 +412,7 @@ void SetState(bool blend, Depth depth, Cull cull) {
 
 void Submit() {
     Fences& fences = TheFences();
-    fences.drawnSinceSubmit = false;
+    StartBatch();
     if (fences.keep) {
         KeepFence();
     } else {
@@ -357,6 +431,8 @@ void KeepFences(bool keep) {
     }
     fences.keep = keep;
 }
+
+void HandOver() { Settle(); }
 
 void BindFramebuffer(GLuint framebuffer) { BindDrawFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 

@@ -167,8 +167,13 @@ void Submit();
 // is seen finished: the drawing threads take batches one after another, all of them together, so every earlier batch is
 // then behind all of them. The driver also hands a batch over by itself where drawing moves to another target, and
 // where a texture is written or a picture read; these hand it over first, so that no batch goes without. Off, the
-// fences still kept go once all is drawn.
+// fences still kept go once all is drawn. So does the driver where a batch grows past what it holds in one, and these
+// hand a batch over before it does.
 void KeepFences(bool keep);
+
+// While fences are kept, hands over what has been drawn since the last hand-over, if anything: before a call outside
+// that hands it over by itself, as the window's swap does.
+void HandOver();
 
 // The window's framebuffer is 0.
 void BindFramebuffer(GLuint framebuffer);

@@ -73,7 +73,11 @@ FrameFigures Renderer::DrawFrame(const Action& showLast) {
             state.batch.Underneath([&] { state.painter.AddLabels(*camera, state.batch); });
         });
     }
-    if (showLast) showLast();
+    if (showLast) {
+        // The swap would hand over what the interface has drawn, with no fence kept.
+        gl::HandOver();
+        showLast();
+    }
     if (worldShows) {
         state.painter.DrawWorld(*camera, state.frame);
     } else {
