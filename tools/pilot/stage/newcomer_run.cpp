@@ -43,8 +43,8 @@ int RunNewcomer(const PlayOptions& options, int seeds) {
         percents.push_back(fmt::format("{:.0f}%", percent));
         if (clears * 100 >= aim.percent * seeds) continue;
         ++belowAim;
-        fmt::print(stderr, "newcomer: stage {} cleared in {:.0f}% of {} plays ({}), below its aim of {}%\n", aim.stage,
-                   percent, seeds, clears, aim.percent);
+        fmt::print(stderr, "newcomer: stage {} cleared in {} of {} plays ({:.0f}%), below its aim of {}%\n", aim.stage,
+                   clears, seeds, percent, aim.percent);
     }
     const bool faultless = Summarize({{"plays", stages * seeds}, {"cleared", percents}, {"belowAim", belowAim}},
                                      SumOf(lines, "faults")) == EXIT_SUCCESS;
