@@ -15,6 +15,7 @@
 #include "pilot/safety/monkey_run.h"
 #include "pilot/safety/mutate_run.h"
 #include "pilot/script.h"
+#include "pilot/stage/newcomer_run.h"
 #include "pilot/stage/stage_run.h"
 
 namespace gridhold {
@@ -28,6 +29,7 @@ public:
         AddGallery();
         AddJourney();
         AddStages();
+        AddNewcomer();
         AddSafetyRuns();
         AddCampaign();
         AddWarnings();
@@ -101,6 +103,14 @@ private:
             ->default_str(fmt::format("{}", StagePlayer::kTurnSeconds));
     }
 
+    void AddNewcomer() {
+        Add("newcomer", "Plays the first chapter as a newcomer over many seeds, on all cores, and fails below its aims",
+            [this] { return RunNewcomer(play_, seeds_); })
+            .add_option("--seeds", seeds_, "How many, from --seed on")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+    }
+
     void AddJourney() {
         AddScreenOptions(Add("journey", "Plays a new account from the title to an evolved monster, then restarts",
                              [this] { return RunJourney(play_); }));
@@ -146,6 +156,7 @@ private:
     std::string only_;
     double minutes_ = 60;
     int rounds_ = 100;
+    int seeds_ = 20;
     int turnsEach_ = 4;
 };
 

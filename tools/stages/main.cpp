@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const Result<std::string> table = stages::StageTableText();
-    const Status written = table ? ReplaceFile(file, *table) : table.Error();
+    Status written = table ? ReplaceFile(file, *table) : table.Error();
+    // ReplaceFile keeps a file to its owner, but the game that reads this one may run as anyone.
+    std::error_code unshared;
+    if (written) std::filesystem::permissions(file, std::filesystem::perms{0644}, unshared);
+    if (unshared) written = Fail("{}: {}", file.string(), unshared.message());
     if (!written) fmt::print(stderr, "gridhold-stages: {}\n", written.Error().message);
     return written ? 0 : 1;
 }

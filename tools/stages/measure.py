@@ -17,8 +17,8 @@ ALL_STAGES = ["stages", f"1-{LAST_STAGE}"]
 FIRST_CHAPTER = 5
 NEWCOMER_SEEDS = 20
 RUNS = {
-    # The starter deck at a shape every five seconds.
-    "newcomer": ["stages", f"1-{FIRST_CHAPTER}", "--deck", "starter", "--pace", "5"],
+    # The first chapter with the starter deck at a shape every five seconds, over all its seeds at once.
+    "newcomer": ["newcomer", "--seeds", str(NEWCOMER_SEEDS)],
     "fair": ALL_STAGES,
     "starter": ALL_STAGES + ["--deck", "starter"],
     "random": ALL_STAGES + ["--player", "random"],
@@ -120,8 +120,8 @@ def main():
 
     lines = {}
     for name in RUNS:
-        # `stages` fills all cores by itself; a campaign takes one.
-        seeds = NEWCOMER_SEEDS if name == "newcomer" else args.seeds
+        # `stages` and `newcomer` fill all cores by themselves; a campaign takes one.
+        seeds = 1 if name == "newcomer" else args.seeds
         with ThreadPoolExecutor(seeds if name == "campaign" else 1) as pool:
             runs = pool.map(lambda seed: measure(args.pilot, args.folder, name, seed), range(1, seeds + 1))
             lines[name] = [line for run in runs for line in run]
