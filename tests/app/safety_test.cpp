@@ -1,6 +1,7 @@
 // Short rounds of the pilot's monkey, crash and mutate commands, and what the player is told when a save goes wrong.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
 #include "engine/core/files.h"
@@ -8,7 +9,9 @@
 #include "engine/host/headless_host.h"
 #include "engine/ui/ui.h"
 #include "foundation/store/data_manager.h"
+#include "foundation/store/game_manager.h"
 #include "foundation/widgets/widgets.h"
+#include "lobby/windows/daily.h"
 #include "pilot/faulty_backend.h"
 #include "pilot/safety/accounts.h"
 #include "pilot/safety/crash_run.h"
@@ -198,18 +201,31 @@ protected:
         while (!condition() && std::chrono::steady_clock::now() < end) game->Frame();
         return condition();
     }
-    // The second start: the gift is offered again or shown as taken, and a check-in pays only what is still owed.
-    void CheckInAgain(bool offered) {
+    void StartAgain() {
         game->Launch();
         game->UntilScene("Lobby");
         game->Wait(0.5);
+    }
+    // In this sitting: signs out in Settings and in to another account.
+    void SignInAs(const char* profile) {
+        for (const char* control : {"settings", "logout_button", "PopupYes", "GoogleLogin", profile}) {
+            ASSERT_TRUE(game->Until(control) && game->Tap(control)) << control;
+        }
+        ASSERT_TRUE(game->UntilScene("Lobby"));
+        game->Wait(0.5);
+    }
+    // The gift is offered again or shown as taken, and a check-in pays only what is still owed: the device is paid
+    // once in all, whoever is signed in.
+    void CheckInAgain(bool offered) {
+        const int before = std::stoi(Gold());
         game->Tap("daily");
         EXPECT_NE(game->Sees("Checked"), offered);
         game->Tap("daily_check");
         PassRealTime(0.2);
-        EXPECT_EQ(Gold(), "10");
+        const int paid = offered ? DailyUIHandler::kGift : 0;
+        EXPECT_EQ(Gold(), std::to_string(before + paid));
         game->Quit();
-        EXPECT_EQ(StoredGold(), 10);
+        EXPECT_EQ(StoredGold(), before + paid);
         EXPECT_EQ(StoredReceipts(), 1);
         EXPECT_TRUE(Marked());
     }
@@ -232,6 +248,7 @@ TEST_F(CheckInTest, OnAFullDiskIsPaidOnceThereIsRoomAndNeverAgain) {
     game->Quit();
     EXPECT_EQ(StoredGold(), 10);
     EXPECT_TRUE(Marked());
+    StartAgain();
     CheckInAgain(false);
 }
 
@@ -273,7 +290,54 @@ TEST_F(CheckInTest, CutOffByAQuitIsPaidExactlyOnce) {
         EXPECT_EQ(StoredGold(), paid ? 10 : 0);
         EXPECT_EQ(StoredReceipts(), paid ? 1 : 0);
         EXPECT_FALSE(Marked());
+        StartAgain();
         CheckInAgain(!paid);
+        TearDown();
+    }
+}
+
+// What a kill between the commit and the preferences leaves: the receipt is stored and the device is not marked. The
+// load marks it, before anyone opens the daily window.
+TEST_F(CheckInTest, CutOffBeforeTheMarkPaysNoOtherAccountOnTheDevice) {
+    OpenDaily();
+    game->Tap("daily_check");
+    PassRealTime(0.2);
+    game->Quit();
+    const std::filesystem::path prefsFile = folder.Path() / Prefs::kFile;
+    nlohmann::json prefs = nlohmann::json::parse(*ReadFile(prefsFile));
+    ASSERT_EQ(prefs.erase(GameManager::kDailyKey), 1U);
+    ASSERT_TRUE(ReplaceFile(prefsFile, prefs.dump(2)));
+
+    StartAgain();
+    SignInAs("Profile#1");
+    CheckInAgain(false);
+}
+
+// A refused save pays nothing that lasts and leaves the device unmarked: the gift is offered again at the next start,
+// or to the next account of the same sitting, which holds none of the first one's receipts.
+TEST_F(CheckInTest, RefusedByTheBackEndIsOfferedAgain) {
+    for (const bool sameSitting : {false, true}) {
+        SCOPED_TRACE(sameSitting ? "another account" : "the next start");
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        OpenDaily();
+        game->Backend().Fail(BackendOp::Update);
+        game->Tap("daily_check");
+        PassRealTime(0.3);
+        EXPECT_EQ(Gold(), "10");
+        EXPECT_NE(Prefs::GetInt(GameManager::kDailyKey), 1);
+        game->Backend().Heal();
+        if (sameSitting) {
+            game->Tap("Daily/Close");
+            SignInAs("Profile#1");
+        } else {
+            game->Quit();
+            EXPECT_FALSE(Marked());
+            EXPECT_EQ(StoredGold(), 0);
+            EXPECT_EQ(StoredReceipts(), 0);
+            StartAgain();
+        }
+        CheckInAgain(true);
         TearDown();
     }
 }

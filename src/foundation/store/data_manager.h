@@ -46,8 +46,6 @@ public:
     // The payments made once: purchases' transaction ids and gifts' times, by column, as loaded and granted since. The
     // gems are never saved without them.
     std::map<std::string, std::string> receipts;
-    // Those of them known to be on disk: read at the load, or heard stored since.
-    std::set<std::string> storedReceipts;
 
     // ---- Sign-in (flow/sign_in.cpp). The first four end in LoginResultCallback.
 
@@ -83,7 +81,7 @@ public:
     // `done` hears when this frame's saves are on disk, or that they failed.
     void SaveGem(Backend::Callback done = {});
     // The receipts, with the same promise. Saved in the frame that pays, both are stored or neither is.
-    void SaveReceipts(Backend::Callback done);
+    void SaveReceipts(Backend::Callback done = {});
     void SaveEnergy();
     void SaveMaxEnergy(int earnEnergy);  // adds
     void SaveStageClear(int maxStage);
@@ -177,6 +175,8 @@ private:
     void SavePlay(std::string_view column);
     // The named columns of the play row and every receipt; only the receipts when none is named.
     void SaveWithReceipts(const ColumnNames& columns, Backend::Callback done);
+    // These receipts are on disk: the daily gift's marks the device (GameManager::kDailyKey).
+    static void MarkDevice(const std::map<std::string, std::string>& stored);
     void SaveTime(std::string UserPlayData::*field, const char* column, Action answered = {});
     void SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback);
 

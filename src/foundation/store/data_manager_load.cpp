@@ -12,6 +12,7 @@ using namespace PlayerTable;
 namespace {
 
 constexpr int kRowsToLoad = 3;
+static_assert(std::string_view(GameManager::kDailyReceipt).starts_with(kReceiptPrefix), "read with the row");
 
 }  // namespace
 
@@ -61,7 +62,6 @@ void DataManager::LoadTotalData() {
     rowsAwaited_ = kRowsToLoad;
     fallenBack_.clear();
     receipts.clear();
-    storedReceipts.clear();
     LoadUserBlockData();
     LoadUserMonsterData();
     LoadUserPlayData();
@@ -99,7 +99,8 @@ template <class Record>
 void DataManager::TakeRow(RowLoad<Record> load, const BackendResult& answer) {
     if (!answer.IsSuccess()) return FailLoad(load.table, answer.ToString());
     RowReading<Record> row = ReadRow<Record>(answer.body, Content());
-    for (const auto& [column, receipt] : row.receipts) storedReceipts.insert(column);
+    // Even before the row is known to be usable: its receipts are on disk, and the mark may not be.
+    MarkDevice(row.receipts);
     receipts.merge(row.receipts);
 
     if (!row.found) {

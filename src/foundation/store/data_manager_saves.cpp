@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/core/prefs.h"
 #include "foundation/store/data_manager.h"
+#include "foundation/store/game_manager.h"
 
 namespace gridhold {
 
@@ -48,14 +50,15 @@ void DataManager::SaveWithReceipts(const ColumnNames& columns, Backend::Callback
     BackendWrite write =
         columns.empty() && !fallenBack_.contains(kPlay) ? BackendWrite{kPlay, {}} : Change(kPlay, myPlayData, columns);
     for (const auto& [column, receipt] : receipts) write.columns.push_back(TextColumn(column, receipt));
-    const Backend::Callback heard = ForThisLoad([this, written = receipts](const BackendResult& saved) {
-        if (!saved.IsSuccess()) return;
-        for (const auto& [column, receipt] : written) storedReceipts.insert(column);
-    });
-    Save({std::move(write)}, [heard, done = std::move(done)](const BackendResult& saved) {
-        heard(saved);
+    // The device has paid once the receipt is on disk, even where that is heard after a logout.
+    Save({std::move(write)}, [written = receipts, done = std::move(done)](const BackendResult& saved) {
+        if (saved.IsSuccess()) MarkDevice(written);
         if (done) done(saved);
     });
+}
+
+void DataManager::MarkDevice(const std::map<std::string, std::string>& stored) {
+    if (stored.contains(GameManager::kDailyReceipt)) Prefs::SetInt(GameManager::kDailyKey, 1);
 }
 
 void DataManager::SaveMaxEnergy(int earnEnergy) {

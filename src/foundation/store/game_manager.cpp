@@ -57,14 +57,12 @@ void GameManager::OnUpdate() {
     PopupManager::Instance()->Show2ButtonsNotice_YesNo("", LanguageManager::GetString("exit_game"), Quit);
 }
 
-bool GameManager::PayOnce(const std::string& receipt, int itemID, int amount, Action stored) {
+bool GameManager::PayOnce(const std::string& receipt, int itemID, int amount) {
     DataManager& data = Store();
     if (!FindCurrency(itemID) || data.receipts.contains(receipt)) return false;
     data.receipts[receipt] = data.GetCurrentServerTime();
     UpdateCurrency(itemID, amount);
-    data.SaveReceipts([stored = std::move(stored)](const BackendResult& saved) {
-        if (saved.IsSuccess() && stored) stored();
-    });
+    data.SaveReceipts();
     return true;
 }
 

@@ -19,6 +19,11 @@ class GameManager : public Single<GameManager> {
 public:
     // The preference that mirrors tutoChapter.
     static constexpr const char* kTutoStepKey = "userTutoStep";
+    // The daily gift is paid once per device, with this receipt, and then this preference marks the device. The store
+    // sets it wherever it learns that the receipt is on disk: when a save of it is heard stored, and when a load finds
+    // it in the row, which is where a game cut off before the preferences were written sets it again.
+    static constexpr const char* kDailyKey = "Daily";
+    static constexpr const char* kDailyReceipt = "receipt_daily";
 
     int currentStage = 0;
     // The chosen deck groups, from 1.
@@ -55,9 +60,9 @@ public:
     // At most one level a call; the rest waits in levelExp.
     static void EarnUserExp(int earnExp);
     // Pays a currency once per receipt, a column named from kReceiptPrefix, which is saved in the same frame: whatever
-    // cuts the game off, the account has both or neither. `stored` runs once both are on disk, and not if they never
-    // get there. False, paying nothing, when the account holds the receipt already.
-    static bool PayOnce(const std::string& receipt, int itemID, int amount, Action stored);
+    // cuts the game off, the account has both or neither. False, paying nothing, when the account holds the receipt
+    // already.
+    static bool PayOnce(const std::string& receipt, int itemID, int amount);
 
     // Forgets the device's preferences and returns to the title.
     void ResetTuto();

@@ -15,7 +15,6 @@ constexpr Color kStampedSlot{0.415f, 0.415f, 0.415f, 1};
 constexpr Color kStampedItem{0.65f, 0.65f, 0.65f, 1};
 constexpr float kStampedScale = 0.8f;
 constexpr float kStampSeconds = 0.1f;
-static_assert(std::string_view(DailyUIHandler::kReceipt).starts_with(kReceiptPrefix), "read with the row");
 
 }  // namespace
 
@@ -25,19 +24,17 @@ void DailyUIHandler::OnCreate() {
     checkBox->SetActive(taken);
 }
 
-// Taken on this device, or by this account: its receipt is stored, and then the device's mark is set again where it
-// could not be written, or it is on its way to the disk.
+// Taken on this device, or by this account: its receipt is loaded, or on its way to the disk.
 bool DailyUIHandler::IsTaken() {
-    const DataManager& data = *DataManager::Instance();
-    if (data.storedReceipts.contains(kReceipt)) Prefs::SetInt(key, 1);
-    return Prefs::GetInt(key) == 1 || data.receipts.contains(kReceipt);
+    return Prefs::GetInt(GameManager::kDailyKey) == 1 ||
+           DataManager::Instance()->receipts.contains(GameManager::kDailyReceipt);
 }
 
 void DailyUIHandler::DailyCheck() {
     dailyAlarm->SetActive(false);
     checkBox->SetActive(true);
     if (IsTaken()) return;
-    GameManager::PayOnce(kReceipt, ItemId::kGold, kGift, [] { Prefs::SetInt(key, 1); });
+    GameManager::PayOnce(GameManager::kDailyReceipt, ItemId::kGold, kGift);
 }
 
 void DailySlot::OnClickDailtySlot() {

@@ -12,11 +12,7 @@ class Image;
 
 class DailyUIHandler : public Component {
 public:
-    // The preference that is 1 once the gold has been taken on this device.
-    static constexpr const char* key = "Daily";
-    // The gold is paid with this receipt, which is the proof: the preference is set only once both are stored, and
-    // set again from the receipt where it could not be written.
-    static constexpr const char* kReceipt = "receipt_daily";
+    // The check-in's gold, paid with GameManager::kDailyReceipt; the store then marks the device.
     static constexpr int kGift = 10;
 
     void DailyCheck();
