@@ -70,7 +70,8 @@ TEST_F(ProgramTest, WhatStopsTheStartIsSaidInOneLine) {
 }
 
 TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsNamedByTheTitleAndLeftAsItIs) {
-    // Root may write anywhere, so the game runs as nobody then.
+    // Root may write anywhere, so the game runs as nobody then. At the end the folder may be written again, for a user
+    // could not remove it otherwise.
     Install();
     const Outcome outcome = Shell(R"(
         chmod 755 "$DATA"; mkdir "$DATA/saves"; echo '{"app_language": "eng"}' > "$DATA/saves/preferences.json"
@@ -79,7 +80,8 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsNamedByTheTitleAndLeftAsItIs) {
         SDL_VIDEODRIVER=offscreen "${as[@]}" "$GAME" --data-dir "$DATA/saves" > "$DATA/said" 2>&1 &
         for ((tenth = 0; tenth < 300; ++tenth)); do grep -q "its folder" "$DATA/said" && break; sleep 0.1; done
         kill %1; wait; cat "$DATA/said"
-        [[ $(ls -l --full-time "$DATA/saves" | md5sum) == "$before" ]] && echo "left as it was")");
+        [[ $(ls -l --full-time "$DATA/saves" | md5sum) == "$before" ]] && echo "left as it was"
+        chmod 755 "$DATA/saves")");
     EXPECT_THAT(outcome.output, HasSubstr("saves: Permission denied. The log goes to the terminal."));
     EXPECT_THAT(outcome.output, HasSubstr("Scene Title_New"));
     EXPECT_THAT(outcome.output, HasSubstr("saves/save.db: its folder"));
