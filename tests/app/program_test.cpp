@@ -72,7 +72,7 @@ TEST_F(ProgramTest, WhatStopsTheStartIsSaidInOneLine) {
 TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsNamedByTheTitleAndLeftAsItIs) {
     // Root may write anywhere, so the game runs as nobody then. At the end the folder may be written again, for a user
     // could not remove it otherwise.
-    Install();
+    ASSERT_NO_FATAL_FAILURE(Install());
     const Outcome outcome = Shell(R"(
         chmod 755 "$DATA"; mkdir "$DATA/saves"; echo '{"app_language": "eng"}' > "$DATA/saves/preferences.json"
         chmod 555 "$DATA/saves"; before=$(ls -l --full-time "$DATA/saves" | md5sum)
