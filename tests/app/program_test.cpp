@@ -1,8 +1,10 @@
 // The shipped program itself, started as a player starts it.
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/files.h"
 #include "support/game_test.h"
@@ -23,7 +25,7 @@ protected:
     Outcome Shell(const std::string& script, const std::string& wrapper = "") const {
         const std::filesystem::path file = scratch.Path() / "script";
         EXPECT_TRUE(ReplaceFile(file, script));
-        const std::string command = fmt::format("GAME='{}' DATA='{}' {} bash '{}' 2>&1", GRIDHOLD_PROGRAM,
+        const std::string command = fmt::format("GAME='{}' DATA='{}' {} bash '{}' 2>&1", program.string(),
                                                 data.Path().string(), wrapper, file.string());
         Outcome outcome;
         FILE* pipe = popen(command.c_str(), "r");
@@ -35,8 +37,20 @@ protected:
         return outcome;
     }
 
+    // From then on $GAME is a copy installed as a player installs it, in a folder that every user may enter: a
+    // checkout may be private to its owner, and then another user could not reach the program or its resources.
+    void Install() {
+        ASSERT_EQ(chmod(installed.Path().c_str(), 0755), 0);
+        const std::string command = fmt::format("'{}' --install '{}' --prefix '{}' > /dev/null", GRIDHOLD_CMAKE,
+                                                GRIDHOLD_BUILD_FOLDER, installed.Path().string());
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        program = installed.Path() / "bin" / "gridhold";
+    }
+
     TemporaryFolder scratch;
     TemporaryFolder data;
+    TemporaryFolder installed;
+    std::filesystem::path program = GRIDHOLD_PROGRAM;
 };
 
 TEST_F(ProgramTest, WhatStopsTheStartIsSaidInOneLine) {
@@ -56,7 +70,9 @@ TEST_F(ProgramTest, WhatStopsTheStartIsSaidInOneLine) {
 }
 
 TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsNamedByTheTitleAndLeftAsItIs) {
-    // Root may write anywhere, so the game runs as nobody then.
+    // Root may write anywhere, so the game runs as nobody then. At the end the folder may be written again, for a user
+    // could not remove it otherwise.
+    ASSERT_NO_FATAL_FAILURE(Install());
     const Outcome outcome = Shell(R"(
         chmod 755 "$DATA"; mkdir "$DATA/saves"; echo '{"app_language": "eng"}' > "$DATA/saves/preferences.json"
         chmod 555 "$DATA/saves"; before=$(ls -l --full-time "$DATA/saves" | md5sum)
@@ -64,7 +80,8 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsNamedByTheTitleAndLeftAsItIs) {
         SDL_VIDEODRIVER=offscreen "${as[@]}" "$GAME" --data-dir "$DATA/saves" > "$DATA/said" 2>&1 &
         for ((tenth = 0; tenth < 300; ++tenth)); do grep -q "its folder" "$DATA/said" && break; sleep 0.1; done
         kill %1; wait; cat "$DATA/said"
-        [[ $(ls -l --full-time "$DATA/saves" | md5sum) == "$before" ]] && echo "left as it was")");
+        [[ $(ls -l --full-time "$DATA/saves" | md5sum) == "$before" ]] && echo "left as it was"
+        chmod 755 "$DATA/saves")");
     EXPECT_THAT(outcome.output, HasSubstr("saves: Permission denied. The log goes to the terminal."));
     EXPECT_THAT(outcome.output, HasSubstr("Scene Title_New"));
     EXPECT_THAT(outcome.output, HasSubstr("saves/save.db: its folder"));

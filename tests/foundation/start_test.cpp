@@ -165,6 +165,36 @@ TEST_F(Start, ABackEndThatCannotStartIsReported) {
     EXPECT_FALSE(game->Sees("GuestLogin"));
 }
 
+TEST_F(Start, AFolderThatCanKeepNothingIsToldApartFromASaveThatCannotBeUsed) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "file", ""));
+    std::filesystem::create_directory(folder.Path() / "saves");
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "saves" / LocalBackend::kSaveFile, "not a database, though long enough"));
+    const struct {
+        const char* dataFolder;
+        const char* language;
+        const char* key;
+        const char* cause;
+    } cases[] = {
+        // Root may write in any folder, but not make one below a file.
+        {"file/saves", "eng", "save_impossible", "file/saves cannot be written (Not a directory)"},
+        {"file/saves", "kor", "save_impossible", "file/saves cannot be written (Not a directory)"},
+        {"saves", "eng", "save_refused", "saves/save.db: file is not a database"},
+    };
+    for (const auto& [dataFolder, language, key, cause] : cases) {
+        Launch(PlayOptions{.dataFolder = folder.Path() / dataFolder, .language = language});
+        ASSERT_TRUE(game->Until("PopupOK"));
+        game->Wait(0.5);
+        EXPECT_TRUE(Reads(key)) << key << " in " << language;
+        EXPECT_TRUE(game->Reads(cause)) << cause;
+        game->CheckScreen();
+        game->Tap("PopupOK");
+        EXPECT_TRUE(Application::IsQuitting());
+        game->Quit();
+        EXPECT_EQ(game->TakeFault("preferences.json.new: Not a directory"), std::string_view(key) == "save_impossible");
+    }
+}
+
 TEST_F(Start, TheBackKeyAsksBeforeQuitting) {
     Launch().Until("GuestLogin");
     game->Back();

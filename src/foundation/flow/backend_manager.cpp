@@ -52,8 +52,9 @@ void BackendManager::Poll() {
 }
 
 void BackendManager::ShowFailure(const BackendResult& failure, Action onClickOK) {
-    if (failure.statusCode == BackendStatus::kStorageFault) {
-        return ShowStorageNotice("save_refused", failure.message, std::move(onClickOK));
+    if (failure.statusCode == BackendStatus::kStorageFault || failure.statusCode == BackendStatus::kNoStorage) {
+        const bool saved = failure.statusCode == BackendStatus::kStorageFault;
+        return ShowStorageNotice(saved ? "save_refused" : "save_impossible", failure.message, std::move(onClickOK));
     }
     PopupManager::Instance()->Show1ButtonNotice("", LanguageManager::GetString("network_error"), std::move(onClickOK));
 }

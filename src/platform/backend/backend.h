@@ -23,6 +23,7 @@ inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
 inline constexpr int kUnavailable = 503;
 inline constexpr int kStorageFault = 507;  // the message names a file on this device, and the cause
+inline constexpr int kNoStorage = 508;     // the same where there was no save yet: nothing can be kept on this device
 }  // namespace BackendStatus
 
 struct BackendResult {

@@ -122,8 +122,11 @@ void LocalBackend::ReportWriter() {
 
 BackendResult LocalBackend::Open() {
     if (IsInitialized()) return {};
-    auto database = SaveDatabase::Open(settings_.dataFolder / kSaveFile);
-    if (!database) return StorageFault(database.Error());
+    const std::filesystem::path file = settings_.dataFolder / kSaveFile;
+    std::error_code ignored;
+    const bool saved = std::filesystem::exists(file, ignored);
+    auto database = SaveDatabase::Open(file);
+    if (!database) return BackendResult::Failure(saved ? kStorageFault : kNoStorage, database.Error().message);
     auto tokens = DeviceTokens::Read(settings_.dataFolder / kTokenFile);
     if (!tokens) return StorageFault(tokens.Error());
 
