@@ -174,18 +174,22 @@ TEST_F(Start, AFolderThatCanKeepNothingIsToldApartFromASaveThatCannotBeUsed) {
         const char* dataFolder;
         const char* language;
         const char* key;
+        const char* fault;
         const char* cause;
     } cases[] = {
         // Root may write in any folder, but not make one below a file.
-        {"file/saves", "eng", "save_impossible", "file/saves cannot be written (Not a directory)"},
-        {"file/saves", "kor", "save_impossible", "file/saves cannot be written (Not a directory)"},
-        {"saves", "eng", "save_refused", "saves/save.db: file is not a database"},
+        {"file/saves", "eng", "save_impossible", "Cannot make the save file",
+         "file/saves cannot be written (Not a directory)"},
+        {"file/saves", "kor", "save_impossible", "Cannot make the save file",
+         "file/saves cannot be written (Not a directory)"},
+        {"saves", "eng", "save_refused", "Cannot use the save file", "saves/save.db: file is not a database"},
     };
-    for (const auto& [dataFolder, language, key, cause] : cases) {
+    for (const auto& [dataFolder, language, key, fault, cause] : cases) {
         Launch(PlayOptions{.dataFolder = folder.Path() / dataFolder, .language = language});
         ASSERT_TRUE(game->Until("PopupOK"));
         game->Wait(0.5);
         EXPECT_TRUE(Reads(key)) << key << " in " << language;
+        EXPECT_TRUE(game->Reads(fault)) << fault;
         EXPECT_TRUE(game->Reads(cause)) << cause;
         game->CheckScreen();
         game->Tap("PopupOK");

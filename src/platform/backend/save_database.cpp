@@ -118,7 +118,9 @@ Result<std::unique_ptr<SaveDatabase>> SaveDatabase::Open(const std::filesystem::
 }
 
 Failure SaveDatabase::Fault(const std::string& cause) const {
-    return Failure{"Cannot use the save file " + file_.string() + ": " + cause};
+    std::error_code ignored;
+    const char* const what = std::filesystem::exists(file_, ignored) ? "Cannot use" : "Cannot make";
+    return Failure{fmt::format("{} the save file {}: {}", what, file_.string(), cause)};
 }
 
 template <class Work>
