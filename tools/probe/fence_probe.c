@@ -215,7 +215,8 @@ int pthread_mutex_destroy(pthread_mutex_t* mutex) {
     const int lock = mutex->__data.__lock;
     const int result = realMutexDestroy(mutex);
     if (result == EBUSY || lock != 0) {
-        atomic_fetch_add(&heldDestroys, 1);
+        // Said at once as well, for the crash that tends to follow.
+        if (atomic_fetch_add(&heldDestroys, 1) < 3) fprintf(stderr, "fence probe: a lock destroyed while held\n");
         atomic_store(&doomed[atomic_fetch_add(&doomedCount, 1) % kDoomed], mutex);
     }
     return result;
@@ -226,7 +227,8 @@ int pthread_mutex_unlock(pthread_mutex_t* mutex) {
     if (atomic_load_explicit(&doomedCount, memory_order_relaxed) > 0) {
         for (int index = 0; index < kDoomed; ++index) {
             pthread_mutex_t* expected = mutex;
-            if (atomic_compare_exchange_strong(&doomed[index], &expected, NULL)) atomic_fetch_add(&lateUnlocks, 1);
+            if (!atomic_compare_exchange_strong(&doomed[index], &expected, NULL)) continue;
+            if (atomic_fetch_add(&lateUnlocks, 1) < 3) fprintf(stderr, "fence probe: a lock unlocked after it was destroyed\n");
         }
     }
     return realMutexUnlock(mutex);
