@@ -342,6 +342,22 @@ TEST_F(CheckInTest, RefusedByTheBackEndIsOfferedAgain) {
     }
 }
 
+// The gold of a refused check-in stays in memory, so the next save of gold stores it: its receipt goes with it.
+TEST_F(CheckInTest, RefusedAndThenSavedWithTheNextGoldIsPaidOnce) {
+    OpenDaily();
+    game->Backend().Fail(BackendOp::Update);
+    game->Tap("daily_check");
+    PassRealTime(0.3);
+    game->Backend().Heal();
+    DataManager::Instance()->SaveCoin();  // as any later change of gold does
+    PassRealTime(0.3);
+    game->Quit();
+    EXPECT_EQ(StoredGold(), 10);
+    EXPECT_EQ(StoredReceipts(), 1);
+    StartAgain();
+    CheckInAgain(false);
+}
+
 TEST_F(SafetyTest, ASignInThatTheDiskRefusesSaysWhy) {
     Launch(PlayOptions{.dataFolder = folder.Path()}).Until("GuestLogin");
     game->Wait(1);

@@ -77,8 +77,9 @@ public:
 
     // ---- Saves. Those with an argument first store it in the record.
 
+    // The currencies go with every receipt, for a gift's gold or a pack's gems may be stored by the next save of them
+    // where the paying one was refused. `done` hears when this frame's saves are on disk, or that they failed.
     void SaveCoin();
-    // `done` hears when this frame's saves are on disk, or that they failed.
     void SaveGem(Backend::Callback done = {});
     // The receipts, with the same promise. Saved in the frame that pays, both are stored or neither is.
     void SaveReceipts(Backend::Callback done = {});

@@ -26,7 +26,6 @@ void DataManager::Save(std::vector<BackendWrite> writes, Backend::Callback done)
 
 void DataManager::SavePlay(std::string_view column) { Save({Change(kPlay, myPlayData, {column})}); }
 
-void DataManager::SaveCoin() { SavePlay("coin"); }
 void DataManager::SaveEnergy() { SavePlay("energy"); }
 void DataManager::SaveUserBlockIndex() { SavePlay("blockIndex"); }
 void DataManager::SaveUserMonsterIndex() { SavePlay("monsterIndex"); }
@@ -42,6 +41,7 @@ void DataManager::SaveUserMonsterData() { Save({Change(kMonsters, myMonsterData,
 void DataManager::SaveMonsterDeck() { Save({Change(kMonsters, myMonsterData, {"userDeckMonster"})}); }
 void DataManager::SaveMonsterHatchData() { Save({Change(kMonsters, myMonsterData, {"monHatchTime"})}); }
 
+void DataManager::SaveCoin() { SaveWithReceipts({"coin"}, {}); }
 void DataManager::SaveGem(Backend::Callback done) { SaveWithReceipts({"gem"}, std::move(done)); }
 
 void DataManager::SaveReceipts(Backend::Callback done) { SaveWithReceipts({}, std::move(done)); }
