@@ -57,10 +57,11 @@ struct KeptFence {
     GLsync probe = nullptr;
 };
 
-// What a batch may hold before the software renderer would hand it over by itself: it does so once the textures the
-// batch samples pass 64 MiB, and once its bins, 36 MiB in all, are full. A triangle takes some 250 bytes of them, more
-// with more to interpolate and for every 64-pixel tile it covers: 140,000 of a pixel fitted at 540×960, and 70,000 of
-// 400 pixels did not at 1080×2400. The busiest fight draws 20,000 in a batch.
+// What a batch may hold before the software renderer would hand it over by itself: its source does so once the textures
+// the batch samples pass 64 MiB (Mesa 22.3 did not, even at 320 MiB), and once its bins, 36 MiB in all, are full. A
+// triangle takes some 250 bytes of them, more with more to interpolate and for every 64-pixel tile it covers: 140,000
+// of a pixel fitted at 540×960, and 70,000 of 400 pixels did not at 1080×2400. The busiest fight draws 20,000 in a
+// batch.
 constexpr std::size_t kMostSampledBytes = std::size_t{48} << 20;
 constexpr int kMostTriangles = 24'000;
 constexpr int kTextureUnits = 4;
