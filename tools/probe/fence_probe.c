@@ -60,6 +60,9 @@ static int Setting(const char* name, int otherwise) {
     return text != NULL ? atoi(text) : otherwise;
 }
 
+// Read once, at the start.
+static int delay, every = 1;
+
 // The probe's own lock, which must not be a pthread one.
 static atomic_flag guard = ATOMIC_FLAG_INIT;
 static void Lock(void) {
@@ -175,11 +178,6 @@ int pthread_cond_broadcast(pthread_cond_t* condition) {
         if (slot != NULL) slot->finished = true;
         if (newest.condition == condition) newest.finished = true;
         Unlock();
-        static int delay = -1, every = 1;
-        if (delay < 0) {
-            every = Setting("FENCE_PROBE_EVERY", 1) > 0 ? Setting("FENCE_PROBE_EVERY", 1) : 1;
-            delay = Setting("FENCE_PROBE_DELAY_US", 0);
-        }
         if (delay > 0 && wake % every == 0) {
             atomic_fetch_add(&delayedWakes, 1);
             usleep((useconds_t)delay);
@@ -293,5 +291,8 @@ static void ForgetInChild(void) {
 
 __attribute__((constructor)) static void Start(void) {
     Resolve();
+    delay = Setting("FENCE_PROBE_DELAY_US", 0);
+    every = Setting("FENCE_PROBE_EVERY", 1);
+    if (every < 1) every = 1;
     pthread_atfork(NULL, NULL, ForgetInChild);
 }

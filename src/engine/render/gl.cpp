@@ -120,11 +120,6 @@ void KeepFence() {
     }
 }
 
-// Hands over what the driver would hand over by itself at the next step.
-void Settle() {
-    if (TheFences().keep && TheFences().drawnSinceSubmit) Submit();
-}
-
 void Drew() { TheFences().drawnSinceSubmit = true; }
 
 std::size_t BytesOf(GLuint texture) {
@@ -134,10 +129,14 @@ std::size_t BytesOf(GLuint texture) {
     return 0;
 }
 
+bool InBatch(GLuint texture) {
+    const std::vector<GLuint>& sampled = TheFences().sampledSinceSubmit;
+    return std::ranges::find(sampled, texture) != sampled.end();
+}
+
 void CountSampled(GLuint texture) {
     Fences& fences = TheFences();
-    if (texture == 0 || std::ranges::find(fences.sampledSinceSubmit, texture) != fences.sampledSinceSubmit.end())
-        return;
+    if (texture == 0 || InBatch(texture)) return;
     fences.sampledSinceSubmit.push_back(texture);
     fences.sampledBytes += BytesOf(texture);
 }
@@ -155,9 +154,7 @@ void StartBatch() {
 // These hand a batch over before it would grow past what the driver holds in one.
 void Sample(GLuint texture) {
     Fences& fences = TheFences();
-    if (!fences.keep || std::ranges::find(fences.sampledSinceSubmit, texture) != fences.sampledSinceSubmit.end()) {
-        return;
-    }
+    if (!fences.keep || InBatch(texture)) return;
     if (fences.sampledBytes + BytesOf(texture) > kMostSampledBytes) {
         // With nothing drawn yet, the batch to come samples only what is bound when it draws.
         if (fences.drawnSinceSubmit) {
@@ -171,12 +168,12 @@ void Sample(GLuint texture) {
 
 void WillDraw(int triangles) {
     Fences& fences = TheFences();
-    if (fences.trianglesSinceSubmit + triangles > kMostTriangles) Settle();
+    if (fences.trianglesSinceSubmit + triangles > kMostTriangles) HandOver();
     fences.trianglesSinceSubmit += triangles;
 }
 
 void BindDrawFramebuffer(GLenum target, GLuint framebuffer) {
-    if (framebuffer != TheFences().drawFramebuffer) Settle();
+    if (framebuffer != TheFences().drawFramebuffer) HandOver();
     TheFences().drawFramebuffer = framebuffer;
     glBindFramebuffer(target, framebuffer);
 }
@@ -315,7 +312,7 @@ Texture::Texture(glm::ivec2 size, int mipLevels) : name_(Create<glGenTextures>(D
 }
 
 void Texture::Upload(glm::ivec2 origin, glm::ivec2 size, const void* rgba, int mipLevel) {
-    Settle();
+    HandOver();
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
@@ -324,7 +321,7 @@ void Texture::Bind(int unit) const { BindTexture(name_.Id(), unit); }
 
 void BindTexture(GLuint texture, int unit) {
     // Reading a picture that a batch not yet drawn may draw into, the driver hands the batch being laid out over.
-    if (std::ranges::find(TheFences().targetTextures, texture) != TheFences().targetTextures.end()) Settle();
+    if (std::ranges::find(TheFences().targetTextures, texture) != TheFences().targetTextures.end()) HandOver();
     Sample(texture);
     if (unit < kTextureUnits) TheFences().bound[unit] = texture;
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -373,7 +370,7 @@ void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 from, glm::ivec2 to, gl
 
 void RenderTarget::Blit(GLuint framebuffer, glm::ivec4 from, glm::ivec4 to, GLenum filter) const {
     // The driver copies with a draw of its own, into a target of its own.
-    Settle();
+    HandOver();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
     BindDrawFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     const bool scaled = from.z - from.x != to.z - to.x || from.w - from.y != to.w - to.y;
@@ -381,18 +378,18 @@ void RenderTarget::Blit(GLuint framebuffer, glm::ivec4 from, glm::ivec4 to, GLen
                       scaled ? filter : GL_NEAREST);
     // That draw has been handed over as drawing went back to the bound target.
     Drew();
-    Settle();
+    HandOver();
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
-    Settle();
+    HandOver();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
     const std::ptrdiff_t pitch = std::ptrdiff_t{size_.x} * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size_.y));
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // It may have copied the picture with a draw of the driver's own, and handed that over.
     Drew();
-    Settle();
+    HandOver();
     for (int row = 0; row < size_.y / 2; ++row) {
         const auto top = pixels.begin() + row * pitch;
         std::swap_ranges(top, top + pitch, pixels.end() - (row + 1) * pitch);
@@ -433,12 +430,14 @@ void KeepFences(bool keep) {
     fences.keep = keep;
 }
 
-void HandOver() { Settle(); }
+void HandOver() {
+    if (TheFences().keep && TheFences().drawnSinceSubmit) Submit();
+}
 
 void BindFramebuffer(GLuint framebuffer) { BindDrawFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
 void Finish() {
-    Settle();
+    HandOver();
     glFinish();
 }
 

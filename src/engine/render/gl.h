@@ -171,8 +171,8 @@ void Submit();
 // hand a batch over before it does.
 void KeepFences(bool keep);
 
-// While fences are kept, hands over what has been drawn since the last hand-over, if anything: before a call outside
-// that hands it over by itself, as the window's swap does.
+// While fences are kept, hands over what has been drawn since the last hand-over, if anything: before whatever would
+// have the driver hand it over by itself, as the window's swap does.
 void HandOver();
 
 // The window's framebuffer is 0.
