@@ -15,11 +15,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const Result<std::string> table = stages::StageTableText();
-    Status written = table ? ReplaceFile(file, *table) : table.Error();
-    // ReplaceFile keeps a file to its owner, but the game that reads this one may run as anyone.
-    std::error_code unshared;
-    if (written) std::filesystem::permissions(file, std::filesystem::perms{0644}, unshared);
-    if (unshared) written = Fail("{}: {}", file.string(), unshared.message());
+    // The game that reads it may run as anyone.
+    const Status written = table ? ReplaceFile(file, *table, Readers::Everyone) : table.Error();
     if (!written) fmt::print(stderr, "gridhold-stages: {}\n", written.Error().message);
     return written ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,9 +33,12 @@ Failure LastError(const fs::path& file) {
     return Fail("{}: {}", file.string(), std::generic_category().message(cause));
 }
 
-Status WriteDurably(const fs::path& file, std::string_view content) {
+Status WriteDurably(const fs::path& file, std::string_view content, Readers readers) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
     if (!out.IsOpen()) return LastError(file);
+    if (readers == Readers::Everyone && fchmod(out.Number(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) != 0) {
+        return LastError(file);
+    }
     while (!content.empty()) {
         const ssize_t written = write(out.Number(), content.data(), content.size());
         if (written < 0) return LastError(file);
@@ -59,9 +63,9 @@ Result<std::string> ReadFile(const fs::path& file) {
     }
 }
 
-Status ReplaceFile(const fs::path& file, std::string_view content) {
+Status ReplaceFile(const fs::path& file, std::string_view content, Readers readers) {
     const fs::path draft = file.string() + ".new";
-    Status status = WriteDurably(draft, content);
+    Status status = WriteDurably(draft, content, readers);
     if (status && rename(draft.c_str(), file.c_str()) != 0) status = LastError(file);
     if (!status) {
         unlink(draft.c_str());

@@ -11,8 +11,12 @@ namespace gridhold {
 
 Result<std::string> ReadFile(const std::filesystem::path& file);
 
-// After a crash the file holds all of the old content or all of the new. Only its owner can read it.
-Status ReplaceFile(const std::filesystem::path& file, std::string_view content);
+// Who may read a file written here.
+enum class Readers { Owner, Everyone };
+
+// After a crash the file holds all of the old content or all of the new. Only its owner can read it, unless it ships
+// with the game.
+Status ReplaceFile(const std::filesystem::path& file, std::string_view content, Readers readers = Readers::Owner);
 
 // Moves an unreadable file to a free name beside it, and gives that name.
 Result<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
