@@ -9,7 +9,6 @@
 #include "engine/host/headless_host.h"
 #include "engine/ui/ui.h"
 #include "foundation/store/data_manager.h"
-#include "foundation/store/game_manager.h"
 #include "foundation/widgets/widgets.h"
 #include "lobby/windows/daily.h"
 #include "pilot/faulty_backend.h"
@@ -305,7 +304,7 @@ TEST_F(CheckInTest, CutOffBeforeTheMarkPaysNoOtherAccountOnTheDevice) {
     game->Quit();
     const std::filesystem::path prefsFile = folder.Path() / Prefs::kFile;
     nlohmann::json prefs = nlohmann::json::parse(*ReadFile(prefsFile));
-    ASSERT_EQ(prefs.erase(GameManager::kDailyKey), 1U);
+    ASSERT_EQ(prefs.erase(DataManager::kDailyKey), 1U);
     ASSERT_TRUE(ReplaceFile(prefsFile, prefs.dump(2)));
 
     StartAgain();
@@ -325,7 +324,7 @@ TEST_F(CheckInTest, RefusedByTheBackEndIsOfferedAgain) {
         game->Tap("daily_check");
         PassRealTime(0.3);
         EXPECT_EQ(Gold(), "10");
-        EXPECT_NE(Prefs::GetInt(GameManager::kDailyKey), 1);
+        EXPECT_NE(Prefs::GetInt(DataManager::kDailyKey), 1);
         game->Backend().Heal();
         if (sameSitting) {
             game->Tap("Daily/Close");

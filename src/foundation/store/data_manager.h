@@ -46,6 +46,11 @@ public:
     // The payments made once: purchases' transaction ids and gifts' times, by column, as loaded and granted since. The
     // gems are never saved without them.
     std::map<std::string, std::string> receipts;
+    // The daily gift is paid once per device, with this receipt, and then this preference marks the device. It is set
+    // wherever the store learns that the receipt is on disk: when a save of it is heard stored, and when a load finds
+    // it in the row, which is where a game cut off before the preferences were written sets it again.
+    static constexpr const char* kDailyKey = "Daily";
+    static constexpr const char* kDailyReceipt = "receipt_daily";
 
     // ---- Sign-in (flow/sign_in.cpp). The first four end in LoginResultCallback.
 
@@ -176,7 +181,7 @@ private:
     void SavePlay(std::string_view column);
     // The named columns of the play row and every receipt; only the receipts when none is named.
     void SaveWithReceipts(const ColumnNames& columns, Backend::Callback done);
-    // These receipts are on disk: the daily gift's marks the device (GameManager::kDailyKey).
+    // These receipts are on disk: the daily gift's marks the device.
     static void MarkDevice(const std::map<std::string, std::string>& stored);
     void SaveTime(std::string UserPlayData::*field, const char* column, Action answered = {});
     void SaveFreeSummonTime(std::string UserPlayData::*field, const char* column, Action callback);

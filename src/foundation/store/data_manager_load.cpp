@@ -12,7 +12,7 @@ using namespace PlayerTable;
 namespace {
 
 constexpr int kRowsToLoad = 3;
-static_assert(std::string_view(GameManager::kDailyReceipt).starts_with(kReceiptPrefix), "read with the row");
+static_assert(std::string_view(DataManager::kDailyReceipt).starts_with(kReceiptPrefix), "read with the row");
 
 }  // namespace
 

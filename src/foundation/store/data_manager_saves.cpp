@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "engine/core/prefs.h"
 #include "foundation/store/data_manager.h"
-#include "foundation/store/game_manager.h"
 
 namespace gridhold {
 
@@ -58,7 +57,7 @@ void DataManager::SaveWithReceipts(const ColumnNames& columns, Backend::Callback
 }
 
 void DataManager::MarkDevice(const std::map<std::string, std::string>& stored) {
-    if (stored.contains(GameManager::kDailyReceipt)) Prefs::SetInt(GameManager::kDailyKey, 1);
+    if (stored.contains(kDailyReceipt)) Prefs::SetInt(kDailyKey, 1);
 }
 
 void DataManager::SaveMaxEnergy(int earnEnergy) {

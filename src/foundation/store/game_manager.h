@@ -19,11 +19,6 @@ class GameManager : public Single<GameManager> {
 public:
     // The preference that mirrors tutoChapter.
     static constexpr const char* kTutoStepKey = "userTutoStep";
-    // The daily gift is paid once per device, with this receipt, and then this preference marks the device. The store
-    // sets it wherever it learns that the receipt is on disk: when a save of it is heard stored, and when a load finds
-    // it in the row, which is where a game cut off before the preferences were written sets it again.
-    static constexpr const char* kDailyKey = "Daily";
-    static constexpr const char* kDailyReceipt = "receipt_daily";
 
     int currentStage = 0;
     // The chosen deck groups, from 1.

@@ -26,15 +26,15 @@ void DailyUIHandler::OnCreate() {
 
 // Taken on this device, or by this account: its receipt is loaded, or on its way to the disk.
 bool DailyUIHandler::IsTaken() {
-    return Prefs::GetInt(GameManager::kDailyKey) == 1 ||
-           DataManager::Instance()->receipts.contains(GameManager::kDailyReceipt);
+    return Prefs::GetInt(DataManager::kDailyKey) == 1 ||
+           DataManager::Instance()->receipts.contains(DataManager::kDailyReceipt);
 }
 
 void DailyUIHandler::DailyCheck() {
     dailyAlarm->SetActive(false);
     checkBox->SetActive(true);
     if (IsTaken()) return;
-    GameManager::PayOnce(GameManager::kDailyReceipt, ItemId::kGold, kGift);
+    GameManager::PayOnce(DataManager::kDailyReceipt, ItemId::kGold, kGift);
 }
 
 void DailySlot::OnClickDailtySlot() {

@@ -12,7 +12,7 @@ class Image;
 
 class DailyUIHandler : public Component {
 public:
-    // The check-in's gold, paid with GameManager::kDailyReceipt; the store then marks the device.
+    // The check-in's gold, paid with DataManager::kDailyReceipt; the store then marks the device.
     static constexpr int kGift = 10;
 
     void DailyCheck();
